@@ -103,22 +103,30 @@ Eccentricities CompressionEccentricities(float e0, float h, float h0, float a, f
   return k;
 }
 
-// The asymmetric small-eccentricity design (shared by both windows; Ff is
-// the flange force, 0 for a rectangle): the far side at the minimum, x
-// stepped up until the section carries γd·N', x cut to h, σs bounded, A's
+// The compression flange beyond the web, (b'f − b)·h'f; none for a rectangle.
+struct Flange {
+  double overhang = 0;  // b'f − b
+  double thickness = 0; // h'f
+};
+
+// The asymmetric small-eccentricity design (shared by both windows): the far
+// side at the minimum, x stepped up until the section carries γd·N' (the
+// flange's force 100·fc·(b'f − b)·h'f added), x cut to h, σs bounded, A's
 // with its minimum, formula (6.3.2-5). False on non-convergence.
 // The far-side stress is bounded to [−fy', fy] at every step, not only after
 // the search: a stress beyond what the bars can take would let the force test
 // pass (or fail) at a compression zone the section does not have.
 bool SmallAsymmetric(EccentricResult& r, double b, float h, float h0, float h0c, float a, float ac,
-                     float gd, float Np, float e, float ec, float minArea, double Ff, const Mat& m) {
+                     float gd, float Np, float e, float ec, float minArea, const Flange& flange, const Mat& m) {
+  const double Ff = 100 * m.fc * flange.overhang * flange.thickness;
   r.tensionMinimum = true;
   r.farSteelNote = 4;
   r.As = minArea;
   r.farMinimum = r.As;
   const double GNe = static_cast<double>(gd) * Np * e;
   const float demand = sgl(static_cast<double>(gd) * Np);
-  auto nearSteel = [&](double x) { return sgl((GNe - 100 * m.fc * b * x * (h0 - x / 2)) / m.fyc / (h0 - ac) / 100); };
+  const double arm = static_cast<double>(h0) - ac;  // from A's to As
+  auto nearSteel = [&](double x) { return sgl((GNe - 100 * m.fc * b * x * (h0 - x / 2)) / m.fyc / arm / 100); };
   auto bounded = [&](float sigma) {
     if (sigma > m.fy) return static_cast<float>(m.fy);
     if (sigma < -m.fyc) return static_cast<float>(-m.fyc);
@@ -144,7 +152,16 @@ bool SmallAsymmetric(EccentricResult& r, double b, float h, float h0, float h0c,
     r.Asc = minArea;
   }
   r.Asc = sgl(RoundTo(r.Asc, 2));
-  const double As5 = (static_cast<double>(gd) * Np * ec - 100 * m.fc * b * h * (h0c - h / 2.0)) / m.fyc /
+  // (6.3.2-5), moments about A's with the whole section at fc: the web
+  // rectangle b·h acts at h/2. A flange thinner than 2a' has its centroid
+  // between the compression edge and A's, so its force turns against the far
+  // side, by fc·(b'f − b)·h'f·(h'f/2 − a'); leaving it out would give the far
+  // side too little steel. A flange of 2a' or more would add to the far
+  // side's resistance, and the web rectangle alone is kept as the safe side.
+  double resisting = b * h * (h0c - h / 2.0);
+  if (sgl(2.0 * ac) > flange.thickness)
+    resisting += flange.overhang * flange.thickness * (flange.thickness / 2 - ac);
+  const double As5 = (static_cast<double>(gd) * Np * ec - 100 * m.fc * resisting) / m.fyc /
                      (static_cast<double>(h0c) - a) / 100;
   if (sgl(As5) > r.As) {
     r.farSteelNote = 5;
@@ -211,6 +228,10 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
   const float h = sgl(static_cast<double>(h0) + a);
   const float h0c = sgl(static_cast<double>(h) - ac);
   if (!shell::AllFinite({Mp, Np, h})) return Failure(kOutOfRange);
+  // The lever arm between the two layers of steel, h0 − a', in double like
+  // every other expression of the steps (a single of it shifts the shown
+  // digits with fractional covers).
+  const double arm = static_cast<double>(h0) - ac;
 
   // Minimum ratio, % of b·h0, for As and A's alike. A wall in compression
   // takes the pier-wall value, the same as a beam's or a slab's.
@@ -234,7 +255,7 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
     const float farSteel = sgl(GN * ec / m.fy / (static_cast<double>(h0c) - a) / 100);
     if (r.small) {
       r.e = sgl(h / 2.0 - r.e0 - a);
-      r.Asc = sgl(GN * r.e / m.fyc / (static_cast<double>(h0) - ac) / 100);
+      r.Asc = sgl(GN * r.e / m.fyc / arm / 100);
       r.As = farSteel;
       if (minArea > r.As) {
         r.tensionMinimum = true;
@@ -264,13 +285,13 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
         r.x = sgl((100 * m.fy * r.As - 100 * m.fyc * r.Asc - GN) / (m.fc * bd) / 100);
         if (r.x > limit) break;
         const double x = r.x;
-        if (sgl(100 * (m.fc * bd * x * (h0 - x / 2) + m.fyc * r.Asc * (h0 - ac))) > demand) break;
+        if (sgl(100 * (m.fc * bd * x * (h0 - x / 2) + m.fyc * r.Asc * arm)) > demand) break;
         if (!Step(r.As, 0.05, r.rounds)) return Failure(kNoConvergence);
       }
       if (r.x > limit) {
         r.x = limit;
         const double x = r.x;
-        r.Asc = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / (h0 - ac) / 100);
+        r.Asc = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / arm / 100);
         r.As = sgl((100 * m.fc * bd * x + 100 * m.fyc * r.Asc + GN) / m.fy / 100);
       }
       if (r.Asc > 0 && sgl(2.0 * ac) > r.x) {
@@ -278,7 +299,9 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
         r.x = sgl(2.0 * ac);
         r.As = farSteel;
       }
-      if (sgl(RoundTo(100.0 * r.As / (bd * h0), 2)) < rhoMin) {
+      // The minimum is tested on the ratio itself: a ratio rounded to 0.01
+      // would keep 0.145 % as 0.15 and pass below the minimum area.
+      if (sgl(100.0 * r.As / (bd * h0)) < rhoMin) {
         r.tensionMinimum = true;
         r.As = sgl(RoundTo(static_cast<double>(rhoMin) * b * h0 / 100, 2));
       }
@@ -315,20 +338,20 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
       r.x = sgl(static_cast<double>(r.xi) * h0);
       if (sgl(2.0 * ac) <= r.x) {
         const double x = r.x;
-        r.As = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / (h0 - ac) / 100);
+        r.As = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / arm / 100);
       } else {
         r.x = sgl(2.0 * ac);
-        r.As = sgl(GN * k.ec / m.fy / (static_cast<double>(h0) - ac) / 100);
+        r.As = sgl(GN * k.ec / m.fy / arm / 100);
       }
     } else {
       const double xib = m.xib, h02 = static_cast<double>(h0) * h0;
       r.xi = sgl((GN - 100 * xib * m.fc * bd * h0) /
-                     ((GNe - 45 * m.fc * bd * h02) / (0.8 - xib) / (h0 - ac) + 100 * m.fc * bd * h0) +
+                     ((GNe - 45 * m.fc * bd * h02) / (0.8 - xib) / arm + 100 * m.fc * bd * h0) +
                  xib);
       r.xi = sgl(RoundTo(r.xi, 3));
       r.x = sgl(RoundTo(static_cast<double>(r.xi) * h0, 2));
       const double xi = r.xi;
-      r.As = sgl((GNe - 100 * xi * (1 - 0.5 * xi) * m.fc * bd * h02) / m.fyc / (h0 - ac) / 100);
+      r.As = sgl((GNe - 100 * xi * (1 - 0.5 * xi) * m.fc * bd * h02) / m.fyc / arm / 100);
     }
     r.Asc = r.As;
     if (minArea > r.As) {
@@ -342,7 +365,7 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
   }
 
   if (r.small) {
-    if (!SmallAsymmetric(r, bd, h, h0, h0c, a, ac, gd, Np, r.e, k.ec, minArea, 0, m))
+    if (!SmallAsymmetric(r, bd, h, h0, h0c, a, ac, gd, Np, r.e, k.ec, minArea, Flange(), m))
       return Failure(kNoConvergence);
     return Finish(r, m, b, h0);
   }
@@ -352,11 +375,9 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
   r.x = limit;
   {
     const double x = r.x;
-    r.Asc = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / (h0 - ac) / 100);
+    r.Asc = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / arm / 100);
   }
-  if (r.Asc > minArea) {
-    r.As = sgl((100 * m.fc * bd * r.x + 100 * m.fyc * r.Asc - GN) / m.fy / 100);
-  } else {
+  if (!(r.Asc > minArea)) {
     if (r.Asc < minArea) {
       r.compressionMinimum = true;
       r.Asc = minArea;
@@ -366,16 +387,20 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
     const float demand = sgl(GNe);
     for (;;) {
       const double x = r.x;
-      if (!(sgl(100 * (m.fc * bd * x * (h0 - x / 2) + m.fyc * r.Asc * (h0 - ac))) >= demand)) break;
+      if (!(sgl(100 * (m.fc * bd * x * (h0 - x / 2) + m.fyc * r.Asc * arm)) >= demand)) break;
       if (!Step(r.x, -0.05, r.rounds)) return Failure(kNoConvergence);
     }
-    if (sgl(2.0 * ac) > r.x) {
-      r.zoneNote = 1;
-      r.x = sgl(2.0 * ac);
-      r.As = sgl(GN * k.ec / m.fy / (static_cast<double>(h0) - ac) / 100);
-    } else {
-      r.As = sgl((100 * m.fc * bd * r.x + 100 * m.fyc * r.Asc - GN) / m.fy / 100);
-    }
+  }
+  // The 2a' rule applies to every zone of the case, ξb·h0 with the computed
+  // A's too: where ξb·h0 lies above A's (a' large against h0) the steel
+  // near N cannot reach fy', and the tension steel is taken by moments
+  // about A's.
+  if (sgl(2.0 * ac) > r.x) {
+    r.zoneNote = 1;
+    r.x = sgl(2.0 * ac);
+    r.As = sgl(GN * k.ec / m.fy / arm / 100);
+  } else {
+    r.As = sgl((100 * m.fc * bd * r.x + 100 * m.fyc * r.Asc - GN) / m.fy / 100);
   }
   if (minArea > r.As) {
     r.tensionMinimum = true;
@@ -414,6 +439,7 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
   const float Mp = sgl(100000.0 * in.M), Np = sgl(1000.0 * in.N);
   const float h0c = sgl(static_cast<double>(h) - ac);
   if (!shell::AllFinite({Mp, Np})) return Failure(kOutOfRange);
+  const double arm = static_cast<double>(h0) - ac;  // h0 − a', in double as in the rectangle
   const float rhoMin = mat.steelGrade == 1 ? 0.25f : 0.2f;
   const float limit = sgl(m.xib * h0);
   const double GN = static_cast<double>(gd) * Np;
@@ -444,7 +470,10 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     r.compressionMinimum = first.compressionMinimum;
     r.e0 = sgl(RoundTo(static_cast<double>(Mp) / Np - h / 2.0 + yc, 2));
     r.l0 = sgl(k * in.L);
-    const Eccentricities ecc = CompressionEccentricities(r.e0, h, h0, a, ac, r.l0, area, gd, Np, m, yt, yc);
+    // ζ1 takes the gross area as its own expression, b·h + (b'f − b)·h'f,
+    // not the single kept for the centroid.
+    const Eccentricities ecc =
+        CompressionEccentricities(r.e0, h, h0, a, ac, r.l0, bd * h + over * hfc, gd, Np, m, yt, yc);
     if (ecc.tooSlender) return Failure(kTooSlender);
     r.eta = ecc.eta;
     r.e = ecc.e;
@@ -456,7 +485,7 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     const double GNe = GN * r.e;
 
     if (r.small) {
-      if (!SmallAsymmetric(r, bd, h, h0, h0c, a, ac, gd, Np, r.e, ecc.ec, minArea, Ff, m))
+      if (!SmallAsymmetric(r, bd, h, h0, h0c, a, ac, gd, Np, r.e, ecc.ec, minArea, Flange{over, hfc}, m))
         return Failure(kNoConvergence);
       return Finish(r, m, b, h0);
     }
@@ -465,7 +494,7 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     r.x = limit;
     {
       const double x = r.x;
-      r.Asc = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2) - Mf) / m.fyc / (h0 - ac) / 100);
+      r.Asc = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2) - Mf) / m.fyc / arm / 100);
     }
     // The rectangle pass keeps the web's minimum for A's, without the note.
     if (!rect && minArea > r.Asc) {
@@ -477,7 +506,7 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     const float demand = sgl(GNe);
     for (;;) {
       const double x = r.x;
-      if (!(sgl(100 * (m.fc * bd * x * (h0 - x / 2) + m.fyc * r.Asc * (h0 - ac)) + Mf) >= demand)) break;
+      if (!(sgl(100 * (m.fc * bd * x * (h0 - x / 2) + m.fyc * r.Asc * arm) + Mf) >= demand)) break;
       if (!Step(r.x, -0.05, r.rounds)) return Failure(kNoConvergence);
     }
     // The moment equation counts the whole flange, which holds only while
@@ -490,7 +519,7 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     if (sgl(2.0 * ac) > r.x) {
       r.zoneNote = 1;
       r.x = sgl(2.0 * ac);
-      r.As = sgl(GN * ecc.ec / m.fy / (static_cast<double>(h0) - ac) / 100);
+      r.As = sgl(GN * ecc.ec / m.fy / arm / 100);
     } else {
       r.As = sgl((100 * m.fc * bd * r.x + 100 * m.fyc * r.Asc + Ff - GN) / m.fy / 100);
     }

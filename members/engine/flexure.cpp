@@ -73,9 +73,12 @@ void RoundedFinish(FlexuralResult& r, Work& w, const Section& s, const Materials
     w.As = sgl(RoundTo(As, 2));
   }
   r.xibh0 = sgl(RoundTo(s.limit, 2));
-  r.rho = sgl(RoundTo(100.0 * w.As / (static_cast<double>(width) * s.h0), 2));
+  const double ratio = 100.0 * w.As / (static_cast<double>(width) * s.h0);
+  r.rho = sgl(RoundTo(ratio, 2));
   r.rhoMin = s.rhoMin;
-  r.belowMinimum = r.rho < s.rhoMin;
+  // The minimum is tested on the ratio itself, not on its two shown digits:
+  // 0.145 % shows as 0.15 but its area lies below the minimum's.
+  r.belowMinimum = sgl(ratio) < s.rhoMin;
   if (r.belowMinimum) w.As = sgl(RoundTo(static_cast<double>(s.rhoMin) * width * s.h0 / 100, 2));
 }
 

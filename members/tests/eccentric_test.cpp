@@ -951,3 +951,158 @@ TEST(EccentricCompression, AMemberTooSlenderForTheEccentricityFactorIsRefused) {
 
 }  // namespace
 }  // namespace brasselt
+
+namespace brasselt {
+namespace {
+
+constexpr int C15 = 5, C20 = 6, C45 = 11, GradeIV = 18;
+
+// The far side's equilibrium about A's, formula (6.3.2-5)'s own check: the
+// whole section at fc and As at fy' against γd·N·e'. The concrete is taken
+// as the flange b'f wide over h'f and the web below it, each about A's
+// (not as the web's full height plus the overhang, as the design steps
+// write it).
+double FarSideRatio(double b, double h, double bfc, double hfc, double a, double ac, double fc, double fyc,
+                    double As, double gdNkN, double ec) {
+  const double concrete = bfc * hfc * (hfc / 2 - ac) + b * (h - hfc) * ((h + hfc) / 2 - ac);
+  return (100 * fc * concrete + 100 * fyc * As * (h - a - ac)) / (gdNkN * 1000 * ec);
+}
+
+// A flange thinner than 2a' has its centroid between the compression edge
+// and A's: its force acts against the far side, and (6.3.2-5) counts it,
+// 100·fc·(b'f − b)·h'f·(h'f/2 − a'). From 2a' on the web rectangle alone is
+// kept, the safe side. Python (reference script, case 7): C35, Ⅱ, both ends
+// fixed, b 29, h 42, L 684, b'f 92, a = a' = 8, M 23.6, N 2330, γd 1.15:
+//   h'f 9:  e0 −4.23, η 1.2219, e 13.07, e' 12.9275; web rectangle 8.5976
+//           (carries 0.8998 of γd·N·e'), with the flange 12.9063 (1.0001);
+//   h'f 16: e' 13.1537, 9.3498 either way;
+//   h'f 17: e' 13.1950, the web rectangle 9.4871 (the flange term, now
+//           positive, would give 8.3244: not taken).
+TEST(TSectionEccentric, TheFarSideOfAFlangeThinnerThanTwoAPrimeCountsTheFlangeAgainstIt) {
+  struct Case { float hfc; double ec, As; const char* shownAs; };
+  const Case cases[] = {{9, 12.9275, 12.9063, "12.91"}, {16, 13.1537, 9.3498, "9.35"}, {17, 13.1950, 9.4871, "9.49"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hfc);
+    const auto r = TSectionEccentricCase(TSec(29, 42, 684, 92, c.hfc, 8, 8, 23.6f, 2330, 1.15f),
+                                         State({.concrete = C35, .restraint = 1}));
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_TRUE(r.small);
+    EXPECT_EQ(r.farSteelNote, 5);
+    EXPECT_NEAR(r.As, c.As, 1e-4);
+    auto boxes = Boxes(r);
+    EXPECT_EQ(boxes["Text20"], c.shownAs);
+    EXPECT_EQ(boxes["Text24"], "1.972");  // the minimum 0.2 %·29·34, unchanged
+    EXPECT_GE(FarSideRatio(29, 42, 92, c.hfc, 8, 8, 17.5, 310, r.As, 1.15 * 2330, c.ec), 0.9999);
+  }
+  // The thin flange: everything else as before the flange was counted.
+  const auto r = TSectionEccentricCase(TSec(29, 42, 684, 92, 9, 8, 8, 23.6f, 2330, 1.15f),
+                                       State({.concrete = C35, .restraint = 1}));
+  auto boxes = Boxes(r);
+  EXPECT_EQ(boxes["Text13"], "13.07");
+  EXPECT_EQ(boxes["Text16"], "28.15");
+  EXPECT_EQ(boxes["Text21"], "1.309");
+  EXPECT_EQ(boxes["Text22"], "8.13");
+  EXPECT_EQ(Labels(r)["Label90"], "按最小配筋率计算之远离轴向力一侧的钢筋面积为");
+  EXPECT_LT(FarSideRatio(29, 42, 92, 9, 8, 8, 17.5, 310, 8.6, 1.15 * 2330, 12.9275), 0.90);
+}
+
+// The computed A's above its minimum at x = ξb·h0 still takes the 2a' rule:
+// where ξb·h0 lies above A's the steel near N cannot reach fy', and As is
+// taken by moments about A's, As = γd·N·e'/(fy·(h0 − a')). Python (case 8):
+// C40, Ⅳ, column, both ends fixed, b 43, h0 27, L 1889, a = a' = 8, M 32.2,
+// N 791, γd 1.15: e 25.93, ξb·h0 = 12.285 < 16, A's 2.7658 > 2.322; e' =
+// 6.93, As = 6.6357 (carries 1.0007 of γd·N·e' about A's), where the force
+// formula at ξb·h0 gave 4.62 (0.696).
+// At the boundary, ξb·h0 = 2a' as singles (0.455·40 and 2·9.1, both
+// 18.2000008), the rule is not taken; the next a' takes it. Both formulas
+// meet there (the concrete's force acts at A's): C40, Ⅳ, b 43, h0 40, a 8,
+// L 500 both ends fixed, M 450, N 800: e 72.25, A's 15.6266, As 24.6227.
+TEST(RectEccentricCompression, ComputedCompressionSteelAboveAZoneShallowerThanTwoAPrimeTakesTheRule) {
+  const auto r = RectEccentricCase(Rect(43, 27, 1889, 8, 8, 32.2f, 791, 1.15f),
+                                   State({.concrete = C40, .steel = GradeIV, .restraint = 1}), RectEccentricCompression);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_FALSE(r.small);
+  EXPECT_FALSE(r.compressionMinimum);
+  EXPECT_EQ(r.zoneNote, 1);
+  EXPECT_FLOAT_EQ(r.e, 25.93f);
+  auto boxes = Boxes(r);
+  EXPECT_EQ(boxes["Text16"], "16");
+  EXPECT_EQ(boxes["Text18"], "0.593");
+  EXPECT_EQ(boxes["Text20"], "6.64");
+  EXPECT_EQ(boxes["Text21"], "0.572");
+  EXPECT_EQ(boxes["Text22"], "2.77");
+  EXPECT_EQ(Labels(r)["Label90"], "混凝土受压区计算高度 x < 2a'，采用 x = 2a'");
+  const double GNec = 1.15 * 791000 * 6.93;
+  EXPECT_GE(100 * 500 * r.As * (27 - 8) / GNec, 1.0);
+  EXPECT_LT(100 * 500 * 4.62 * (27 - 8) / GNec, 0.70);
+
+  const float atBoundary = 9.1f;
+  ASSERT_EQ(shell::sgl(0.455f * 40.0), shell::sgl(2.0 * atBoundary));
+  for (const float ac : {atBoundary, std::nextafter(atBoundary, 10.0f)}) {
+    const auto b = RectEccentricCase(Rect(43, 40, 500, 8, ac, 450, 800, 1.15f),
+                                     State({.concrete = C40, .steel = GradeIV, .restraint = 1}),
+                                     RectEccentricCompression);
+    ASSERT_TRUE(b.ok) << b.error;
+    EXPECT_EQ(b.zoneNote, ac == atBoundary ? 0 : 1) << ac;
+    EXPECT_FLOAT_EQ(b.Asc, 15.63f);
+    EXPECT_FLOAT_EQ(b.As, 24.62f);
+  }
+}
+
+// The tension minimum is tested on the ratio 100·As/(b·h0) itself. Python
+// (case 9): a hingeless arch tie, C30, Ⅲ, beam, b 36, h0 128, a 7, a' 3,
+// M 164.12, N 154, γd 1.15: the stepping ends at As 6.704, 0.1455 %, which
+// rounds to 0.15 but lies below the minimum 6.912: As 6.91. C15, Ⅱ, slab,
+// b 92.2, h0 48, a = a' = 7.1, M 45.01, N 128.9, γd 1.25: As 6.81 (exact
+// 6.7761), 0.154 %, above the minimum 6.6384 though it rounds to 0.15 too.
+TEST(RectEccentricTension, TheMinimumIsTestedOnTheRatioItself) {
+  struct Case { RectEccentricInputs in; Choices choices; bool minimum; const char* As; const char* rho; };
+  const Case cases[] = {
+      {Rect(36, 128, 2137, 7, 3, 164.12f, 154, 1.15f, 2374),
+       {.concrete = C30, .steel = GradeIII, .element = Beam, .shape = 2, .arch = 1, .restraint = 0}, true, "6.91",
+       "0.15"},
+      {Rect(92.2f, 48, 598.6f, 7.1f, 7.1f, 45.01f, 128.9f, 1.25f), {.concrete = C15, .element = Slab, .restraint = 0},
+       false, "6.81", "0.154"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.As);
+    const auto r = RectEccentricCase(c.in, State(c.choices), RectEccentricTension);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(r.small);
+    EXPECT_EQ(r.tensionMinimum, c.minimum);
+    auto boxes = Boxes(r);
+    EXPECT_EQ(boxes["Text20"], c.As);
+    EXPECT_EQ(boxes["Text21"], c.rho);
+    auto labels = Labels(r);
+    EXPECT_EQ(labels["Label52"], c.minimum ? "最小配筋率" : "计算配筋率");
+    if (c.minimum) EXPECT_EQ(labels["Label59"], "计算受拉钢筋配筋率小于最小配筋率，按最小配筋率计算受拉钢筋面积。");
+    else EXPECT_EQ(labels.count("Label59"), 0u);
+  }
+}
+
+// h0 − a' and ζ1's gross area are expressions in double, as the flexure
+// windows evaluate them; singles of them move the stepping and the shown
+// digits. Python (cases 10 and 11, every working value a single):
+//   C20, Ⅰ, fixed and free, b 18, h 111.4, L 415.1, b'f 108, h'f 25.3,
+//   a = a' = 5.9, M 2019.69, N 3349.8, γd 1.1: x 64.73, As 40.55, ρ 2.135
+//   (64.78, 40.59, 2.137 with h0 − a' a single);
+//   C45, Ⅳ, both ends hinged, b 64.7, h 85.8, L 9038.3, b'f 113.4, h'f 26.7,
+//   a = a' = 8, M 308.96, N 21131.2, γd 1.1: e 17.49 (17.48 with ζ1 from the
+//   single A).
+TEST(TSectionEccentric, TheLeverBetweenTheLayersAndTheAreaOfZeta1AreTakenInDouble) {
+  const auto r = TSectionEccentricCase(TSec(18, 111.4f, 415.1f, 108, 25.3f, 5.9f, 5.9f, 2019.69f, 3349.8f, 1.1f),
+                                       State({.concrete = C20, .steel = GradeI, .restraint = 4}));
+  ASSERT_TRUE(r.ok) << r.error;
+  auto boxes = Boxes(r);
+  EXPECT_EQ(boxes["Text16"], "64.73");
+  EXPECT_EQ(boxes["Text20"], "40.55");
+  EXPECT_EQ(boxes["Text21"], "2.135");
+  EXPECT_EQ(boxes["Text22"], "52.11");
+  const auto z = TSectionEccentricCase(TSec(64.7f, 85.8f, 9038.3f, 113.4f, 26.7f, 8, 8, 308.96f, 21131.2f, 1.1f),
+                                       State({.concrete = C45, .steel = GradeIV, .restraint = 3}));
+  ASSERT_TRUE(z.ok) << z.error;
+  EXPECT_EQ(Boxes(z)["Text13"], "17.49");
+}
+
+}  // namespace
+}  // namespace brasselt

@@ -152,16 +152,27 @@ TEST(RectFlexural, BelowTheMinimumRatioTheMinimumGoverns) {
   }
 }
 
-TEST(RectFlexural, ARatioOfExactlyTheMinimumIsNotBelowIt) {
-  // python: C25, Ⅱ, b 25, h0 46, M 20: exact As = 1.7147; the first step
-  // above it, 0.575 + 23·0.05 = 1.725, gives ρ = 172.5/1150 = 0.15, which in
-  // single precision equals the minimum 0.15 (in double 0.15 < sgl(0.15)).
-  const auto r = RectFlexuralCase(Rect(25, 46, 0, 3.5f, 20), Chosen(C25, GradeII), Beam);
-  ASSERT_TRUE(r.ok) << r.error;
-  EXPECT_FALSE(r.belowMinimum);
-  EXPECT_FLOAT_EQ(r.ratio, 0.15f);
-  ExpectStepped(r.As, 1.7147336824605421, 0.05);
-  EXPECT_EQ(r.verdict, kWithinBalancedVerdict);
+TEST(RectFlexural, TheMinimumIsTestedOnTheRatioItselfInSinglePrecision) {
+  // python: C25, Ⅱ, beam, γd 1.2, As stepped up from 0.0005·b·h0 by 0.05.
+  //   b 20, h0 50, M 18.7: exact As = 1.4755, the first step above it is
+  //   0.5 + 20·0.05 = 1.5, ρ = 150/1000 = 0.15: as a single the minimum
+  //   0.15 itself (in double 0.15 < sgl(0.15)), not below it.
+  //   b 25, h0 46, M 20: exact As = 1.7147, the step above it is
+  //   1.72499943 as a single, 1.72 rounded: ρ = 172/1150 = 0.1496 %, shown
+  //   as 0.15 but below the minimum area 0.15 %·25·46 = 1.725, so As =
+  //   RoundTo(1.725, 2) = 1.73 and the minimum shows.
+  struct Case { float b, h0, M; bool below; float As; const char* verdict; };
+  const Case cases[] = {{20, 50, 18.7f, false, 1.5f, kWithinBalancedVerdict},
+                        {25, 46, 20, true, 1.73f, kBelowMinimumVerdict}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.b);
+    const auto r = RectFlexuralCase(Rect(c.b, c.h0, 0, 3.5f, c.M), Chosen(C25, GradeII), Beam);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.belowMinimum, c.below);
+    EXPECT_FLOAT_EQ(r.ratio, 0.15f);
+    EXPECT_FLOAT_EQ(r.As, c.As);
+    EXPECT_EQ(r.verdict, c.verdict);
+  }
 }
 
 // The capacity of the rectangle at a given As, as the stepping forms it.

@@ -213,5 +213,161 @@ def step_large(b, h0, ac, N, gd, e, fc, fy, fyc, xib, Asc):
     return x, (100 * fc * b * x + 100 * fyc * Asc - GN) / fy / 100, Asc
 
 
+def sgl(v):
+    """v rounded to single precision."""
+    import struct
+    return struct.unpack("f", struct.pack("f", v))[0]
+
+
+def round_to(v, k):
+    return math.floor(v * 10 ** k + 0.5) / 10 ** k
+
+
+def far_side_ratio(b, h, bfc, hfc, a, ac, As, N, gd, fc, fyc, ec, slices=200000):
+    """The far side's equilibrium about A's with the whole section at fc and
+    As at fy', against γd·N·e': the concrete's moment is summed slice by
+    slice over the depth (y from the compression edge, the flange b'f wide
+    down to h'f), not taken from the formula's closed form."""
+    dy = h / slices
+    Mc = 0.0
+    for i in range(slices):
+        y = (i + 0.5) * dy
+        width = bfc if y < hfc else b
+        Mc += width * dy * (y - ac)
+    return (100 * fc * Mc + 100 * fyc * As * (h - a - ac)) / (gd * N * 1e3 * ec)
+
+
+def t_small_far_side(b, h, L, k, bfc, hfc, a, ac, M, N, gd, fc, fy, fyc):
+    A, yt, yc = t_section(b, h, bfc, hfc)
+    h0 = h - a
+    e0 = round_to(M * 1e5 / (N * 1e3) - h / 2 + yc, 2)
+    l0 = k * L
+    z1 = min(1.0, 0.5 * fc * 100 * A / gd / (N * 1e3))
+    z2 = 1.0 if l0 / h < 15 else 1.15 - 0.01 * l0 / h
+    eta = 1.0 if l0 / h <= 8 else 1 + (l0 / h) ** 2 * z1 * z2 * h0 / 1400 / max(abs(e0), h0 / 30)
+    e = round_to(eta * e0 + yt - a, 2)
+    ec = yc - ac - min(e0, eta * e0)
+    h0c = h - ac
+    web = b * h * (h0c - h / 2)
+    flange = (bfc - b) * hfc * (hfc / 2 - ac)
+    GN = gd * N * 1e3
+    As_web = (GN * ec - 100 * fc * web) / fyc / (h0c - a) / 100
+    As_t = (GN * ec - 100 * fc * (web + flange)) / fyc / (h0c - a) / 100
+    return e0, eta, e, ec, As_web, As_t
+
+
+def issue_cases():
+    print("7. Far side of a T whose flange is thinner than 2a': C35, II, both ends fixed, b 29, h 42, L 684,"
+          " b'f 92, a = a' = 8, M 23.6, N 2330, γd 1.15")
+    fc, fy, fyc = 17.5, 310, 310
+    for hfc in (9, 16, 17):
+        e0, eta, e, ec, As_web, As_t = t_small_far_side(29, 42, 684, 0.5, 92, hfc, 8, 8, 23.6, 2330, 1.15, fc, fy, fyc)
+        print(f"   h'f {hfc}: e0 {e0} eta {eta:.4f} e {e} e' {ec:.4f}; web rectangle {As_web:.4f}, with the flange"
+              f" term {As_t:.4f}")
+        for As in sorted({round(As_web, 2), round(As_t, 2)}):
+            print(f"      As {As}: far side carries {far_side_ratio(29, 42, 92, hfc, 8, 8, As, 2330, 1.15, fc, fyc, ec):.4f}")
+    print(f"   minimum far-side area 0.2 % of 29 × 34 = {0.2 * 29 * 34 / 100:.4f}")
+
+    print("8. Form3, A's above its minimum with ξb·h0 < 2a': C40, IV, column, both ends fixed, b 43, h0 27,"
+          " L 1889, a = a' = 8, M 32.2, N 791, γd 1.15")
+    fc, fy, fyc, xib = 19.5, 500, 400, 0.455
+    b, h0, a, ac, gd, N = 43, 27, 8, 8, 1.15, 791
+    e0, eta, e = eta_e(b, h0, a, 0.5 * 1889, 32.2, N, gd, fc)
+    GN = gd * N * 1e3
+    x = xib * h0
+    Asc = (GN * e - 100 * fc * b * x * (h0 - x / 2)) / fyc / (h0 - ac) / 100
+    old = (100 * fc * b * x + 100 * fyc * round(Asc, 2) - GN) / fy / 100
+    ec = e - h0 + ac
+    new = GN * ec / fy / (h0 - ac) / 100
+    print(f"   e0 {e0} eta {eta:.4f} e {e}; x = ξb·h0 {x:.4f} < 2a' 16; A's {Asc:.4f} > min {0.2 * b * h0 / 100:.3f}")
+    print(f"   e' {ec:.2f}; As by the force formula {old:.4f}, by moments about A's {new:.4f};"
+          f" ρ {100 * round(new, 2) / (b * h0):.4f}")
+    for As in (round(old, 2), round(new, 2)):
+        print(f"      As {As}: carries {100 * fy * As * (h0 - ac) / (GN * ec):.4f} of γd·N·e' about A's")
+
+    print("9. Form3 tension minimum on the ratio itself: C30, III, beam, b 36, h0 128, a 7, a' 3, M 164.12,"
+          " N 154, γd 1.15")
+    fc, fy, fyc, xib = 15, 360, 360, 0.518
+    b, h0, a, ac, gd, N = 36, 128, 7, 3, 1.15, 154
+    h = h0 + a
+    e0 = round_to(164.12e5 / (N * 1e3), 2)
+    e = e0 - h / 2 + a
+    GN = gd * N * 1e3
+    x = bisect(lambda x: 100 * fc * b * x * (h0 - x / 2) - GN * e, 0, xib * h0)
+    As = (100 * fc * b * x + GN) / fy / 100
+    stepped = 0.0005 * b * h0 + 0.05 * math.ceil((As - 0.0005 * b * h0) / 0.05)
+    print(f"   e0 {e0} > h/2 − a {h / 2 - a}; e {e}; x {x:.4f}, As {As:.4f}, stepped {stepped:.4f}"
+          f" ({100 * stepped / (b * h0):.4f} %); minimum {0.15 * b * h0 / 100:.4f}")
+    b, h0, a, ac, gd, N, fc, fy = 92.2, 48, 7.1, 7.1, 1.25, 128.9, 7.5, 310
+    h = h0 + a
+    e0 = round_to(45.01e5 / (N * 1e3), 2)
+    e = e0 - h / 2 + a
+    GN = gd * N * 1e3
+    x = bisect(lambda x: 100 * fc * b * x * (h0 - x / 2) - GN * e, 0, 0.544 * h0)
+    As = (100 * fc * b * x + GN) / fy / 100
+    print(f"   keep: C15, II, slab, b 92.2, h0 48: As {As:.4f} ({100 * As / (b * h0):.4f} %)")
+
+    print("10. Form6 in the singles the steps keep, h0 − a' and ζ1 in double: the large eccentricity"
+          " stepping of C20, I, fixed and free, b 18, h 111.4, L 415.1, b'f 108, h'f 25.3, a = a' = 5.9,"
+          " M 2019.69, N 3349.8, γd 1.1")
+    print("   ", t_large_singles(18, 111.4, 415.1, 2.0, 108, 25.3, 5.9, 5.9, 2019.69, 3349.8, 1.1, 10, 210, 210, 0.614,
+                                0.25))
+    print("   ", t_large_singles(18, 111.4, 415.1, 2.0, 108, 25.3, 5.9, 5.9, 2019.69, 3349.8, 1.1, 10, 210, 210, 0.614,
+                                0.25, single_arm=True), "(h0 − a' as a single)")
+    print("11. ζ1 of the T section: C45, IV, both ends hinged, b 64.7, h 85.8, L 9038.3, b'f 113.4, h'f 26.7,"
+          " a = a' = 8, M 308.96, N 21131.2, γd 1.1")
+    for single_area in (False, True):
+        print(f"   {'single A' if single_area else 'double A'}: e",
+              t_eccentricity_singles(64.7, 85.8, 9038.3, 1.0, 113.4, 26.7, 8, 308.96, 21131.2, 1.1, 21.5, single_area))
+
+
+def t_eccentricity_singles(b, h, L, k, bfc, hfc, a, M, N, gd, fc, single_area):
+    b, h, L, bfc, hfc, a, M, N, gd = map(sgl, (b, h, L, bfc, hfc, a, M, N, gd))
+    Mp, Np = sgl(1e5 * M), sgl(1e3 * N)
+    h0 = sgl(h - a)
+    area = sgl((bfc - b) * hfc + b * h)
+    yt = sgl((b * h * h + (2 * h - hfc) * (bfc - b) * hfc) / (2 * area))
+    yc = sgl(h - yt)
+    e0 = sgl(round_to(Mp / Np - h / 2 + yc, 2))
+    e0c = max(abs(e0), sgl(h0 / 30))
+    l0 = sgl(k * L)
+    z1 = sgl(0.5 * fc * 100 * (area if single_area else b * h + (bfc - b) * hfc) / gd / Np)
+    z1 = min(z1, 1.0)
+    z2 = sgl(1.15 - 0.01 * l0 / h) if sgl(l0 / h) >= 15 else 1.0
+    eta = sgl(1 + (l0 / h) ** 2 * z1 * z2 * h0 / 1400 / e0c)
+    return round_to(sgl(eta * e0 + yt - a), 2)
+
+
+def t_large_singles(b, h, L, k, bfc, hfc, a, ac, M, N, gd, fc, fy, fyc, xib, rho_min, single_arm=False):
+    """The large-eccentricity steps of the T section with every working value
+    a single and each expression in double."""
+    b, h, L, bfc, hfc, a, ac, M, N, gd = map(sgl, (b, h, L, bfc, hfc, a, ac, M, N, gd))
+    fc, fy, fyc, xib = map(sgl, (fc, fy, fyc, xib))
+    Mp, Np = sgl(1e5 * M), sgl(1e3 * N)
+    h0 = sgl(h - a)
+    arm = sgl(h0 - ac) if single_arm else h0 - ac
+    area = sgl((bfc - b) * hfc + b * h)
+    yt = sgl((b * h * h + (2 * h - hfc) * (bfc - b) * hfc) / (2 * area))
+    yc = sgl(h - yt)
+    e0 = sgl(round_to(Mp / Np - h / 2 + yc, 2))
+    l0 = sgl(k * L)
+    assert sgl(l0 / h) <= 8  # η = 1
+    e = sgl(round_to(e0 + yt - a, 2))
+    assert e0 > sgl(0.3 * h0)
+    GN = gd * Np
+    Ff = 100 * fc * (bfc - b) * hfc
+    Mf = Ff * (h0 - hfc / 2)
+    x = sgl(xib * h0)
+    Asc = sgl((GN * e - 100 * fc * b * x * (h0 - x / 2) - Mf) / fyc / arm / 100)
+    Asc = max(Asc, sgl(rho_min * b * h0 / 100))
+    while sgl(100 * (fc * b * x * (h0 - x / 2) + fyc * Asc * arm) + Mf) >= sgl(GN * e):
+        x = sgl(x - 0.05)
+    assert x > sgl(2 * ac) and x > hfc
+    As = sgl((100 * fc * b * x + 100 * fyc * Asc + Ff - GN) / fy / 100)
+    As = round_to(As, 2)
+    return f"e {e} x {round_to(x, 2)} As {As} ρ {round_to(100 * sgl(As) / (b * h0), 3)} A's {round_to(Asc, 2)}"
+
+
 if __name__ == "__main__":
     main()
+    issue_cases()
