@@ -447,3 +447,66 @@ TEST_F(EccentricWindows, TSectionZoneWithinTheFlangeRatiosAndAForceBeyondTheTens
 }
 
 }  // namespace
+
+namespace {
+
+// Three designs that take a validity test of the method on every path
+// (python, reference script cases 7 to 9):
+//  - Form3, C40, Ⅳ, column, asymmetric, both ends fixed, b 43, h0 27,
+//    L 1889, a = a' = 8, M 32.2, N 791, γd 1.15: A's 2.77 above its minimum
+//    at ξb·h0 = 12.29 < 2a': x = 16, As = γd·N·e'/(fy·(h0 − a')) = 6.64;
+//  - Form3 in tension, a hingeless arch tie, C30, Ⅲ, beam, b 36, h0 128,
+//    L 2137, S 2374, a 7, a' 3, M 164.12, N 154, γd 1.15: 0.1455 % is below
+//    the minimum, As 6.91;
+//  - Form6, C35, Ⅱ, both ends fixed, b 29, h 42, L 684, b'f 92, h'f 9,
+//    a = a' = 8, M 23.6, N 2330, γd 1.15: the flange thinner than 2a'
+//    counts against the far side, As 12.91 by (6.3.2-5).
+TEST_F(EccentricWindows, TheTwoAPrimeRuleTheTensionMinimumAndAThinFlangesFarSide) {
+  Type(f1, "Text1", "rule");
+  QWidget* f3 = Open("Check2", "Option1", "Form3");
+  ASSERT_NE(f3, nullptr);
+  ClickAll(f3, {"Check10", "Check18", "Check3", "Check21", "Check19", "Option1"});
+  Fill(f3, {{"Text1", "43"}, {"Text2", "27"}, {"Text3", "1889"}, {"Text4", "8"}, {"Text5", "8"},
+            {"Text6", "32.2"}, {"Text7", "791"}, {"Text8", "1.15"}, {"Text17", "0"}});
+  Click(f3, "Command1");
+  EXPECT_EQ(TextOf(f3, "Message"), "");
+  const std::pair<const char*, const char*> rule[] = {{"Text13", "25.93"}, {"Text16", "16"},  {"Text18", "0.593"},
+                                                      {"Text20", "6.64"},  {"Text21", "0.572"}, {"Text22", "2.77"}};
+  for (const auto& [box, text] : rule) EXPECT_EQ(TextOf(f3, box), text) << box;
+  EXPECT_EQ(TextOf(f3, "Label90"), "混凝土受压区计算高度 x < 2a'，采用 x = 2a'");
+  EXPECT_EQ(TextOf(f3, "Label81"), "大偏压");
+  SaveWindowPng(f3, "brasselt-Form3-twoaprime");
+
+  Click(f1, "Check3");
+  ClickAll(f3, {"Check8", "Check17", "Check1", "Check20", "Check23"});
+  Fill(f3, {{"Text1", "36"}, {"Text2", "128"}, {"Text3", "2137"}, {"Text4", "7"}, {"Text5", "3"},
+            {"Text6", "164.12"}, {"Text7", "154"}, {"Text17", "2374"}});
+  Click(f3, "Command1");
+  EXPECT_EQ(TextOf(f3, "Message"), "");
+  EXPECT_EQ(TextOf(f3, "Label81"), "大偏拉");
+  EXPECT_EQ(TextOf(f3, "Text20"), "6.91");
+  EXPECT_EQ(TextOf(f3, "Text21"), "0.15");
+  EXPECT_EQ(TextOf(f3, "Label52"), "最小配筋率");
+  EXPECT_EQ(TextOf(f3, "Label59"), "计算受拉钢筋配筋率小于最小配筋率，按最小配筋率计算受拉钢筋面积。");
+  EXPECT_EQ(TextOf(f3, "Label90"), "");
+  SaveWindowPng(f3, "brasselt-Form3-tension-minimum");
+
+  QWidget* f6 = Open("Check5", "Option1", "Form6");
+  ASSERT_NE(f6, nullptr);
+  ClickAll(f6, {"Check9", "Check16", "Option1"});
+  Fill(f6, {{"Text1", "29"}, {"Text2", "42"}, {"Text3", "684"}, {"Text27", "92"}, {"Text28", "9"},
+            {"Text4", "8"}, {"Text5", "8"}, {"Text6", "23.6"}, {"Text7", "2330"}, {"Text8", "1.15"}});
+  Click(f6, "Command1");
+  EXPECT_EQ(TextOf(f6, "Message"), "");
+  const std::pair<const char*, const char*> far[] = {{"Text13", "13.07"}, {"Text16", "28.15"}, {"Text20", "12.91"},
+                                                     {"Text21", "1.309"}, {"Text22", "8.13"}};
+  for (const auto& [box, text] : far) EXPECT_EQ(TextOf(f6, box), text) << box;
+  EXPECT_EQ(TextOf(f6, "Label81"), "小偏压");
+  EXPECT_EQ(TextOf(f6, "Label90") + TextOf(f6, "Text24") + TextOf(f6, "Label105") + TextOf(f6, "Label107") +
+                TextOf(f6, "Label108"),
+            "按最小配筋率计算之远离轴向力一侧的钢筋面积为1.972cm2 。");
+  EXPECT_EQ(TextOf(f6, "Label59"), "");
+  SaveWindowPng(f6, "brasselt-Form6-thin-flange-far-side");
+}
+
+}  // namespace
