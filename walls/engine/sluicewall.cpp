@@ -2,6 +2,7 @@
 
 #include "numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -77,7 +78,14 @@ std::string Steel(SectionSteel& s, float t, double N, double M, const SluiceWall
       s.As = 100.0 * Rw * xi * h0 / Rg + s.AsPrime - K * Np / Rg;
     }
   } else {
+    // The tension steel for a compression zone x = 0.55·h0 with As′ at Rg.
     s.As = s.AsPrime + (55.0 * Rw * h0 - K * Np) / Rg;
+    // On a thin section (h0 below 1400/55 = 25.45 cm, h below about
+    // 32.5 cm) that zone is shallower than 2a′ = 14 cm, where As′ cannot
+    // reach Rg: as in the shallow-zone case, moments about As′ give the
+    // tension steel, and the section takes the larger area. As′ stays as
+    // designed.
+    if (55.0 * h0 < 1400.0) s.As = std::max(s.As, K * Np * s.eprime / (Rg * (h0 - 7.0)));
   }
   if (s.As < 0.1 * h0) s.As = 0.1 * h0;
   if (!shell::AllFinite({s.e0, s.e, s.eprime, s.As, s.AsPrime})) return at + "配筋结果超出数值范围。";

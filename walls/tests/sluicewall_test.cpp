@@ -230,6 +230,157 @@ TEST(SluiceWallCase, SmallEccentricityNeedsNoCompressionSteel) {
   EXPECT_EQ(forces.substr(0, forces.find(",1.2,")), "3.37,36,1,9.3,0,28.52,83.4");
 }
 
+// The load (N) that a large-eccentricity section carries at its own e0 by
+// the method's equilibrium (b = 100 cm, a′ = 7 cm): concrete as a block of
+// depth x at Rw, As′ at Rg 7 cm from the compressed face, As at Rg, so
+//   Nu = 100·Rw·x + Rg·As′ − Rg·As,
+//   Nu·e = 100·Rw·x·(h0 − x/2) + Rg·As′·(h0 − 7)   (about As),
+// a quadratic in x. A zone shallower than 2a′ = 14 cm leaves As′ below Rg:
+// then moments about As′, Nu·e′ = Rg·As·(h0 − 7). A zone deeper than
+// 0.55·h0 is held there, As below Rg, and Nu follows from the moments about
+// As alone.
+double MethodCapacity(const SectionSteel& s, double As, double Rw, double Rg) {
+  const double h = s.h, h0 = s.h0, Asp = s.AsPrime, e0 = s.e0;
+  const double e = e0 + h / 2.0 - 7.0;
+  const double ep = e0 - h / 2.0 + 7.0;  // the load lies beyond As′
+  const double c = ((Rg * Asp - Rg * As) * e - Rg * Asp * (h0 - 7.0)) / (100.0 * Rw);
+  const double x = (h0 - e) + std::sqrt((h0 - e) * (h0 - e) - 2.0 * c);
+  if (x < 14.0) return Rg * As * (h0 - 7.0) / ep;
+  if (x <= 0.55 * h0) return 100.0 * Rw * x + Rg * Asp - Rg * As;
+  const double xb = 0.55 * h0;
+  return (100.0 * Rw * xb * (h0 - xb / 2.0) + Rg * Asp * (h0 - 7.0)) / e;
+}
+
+// Field i (from 0) of a file line.
+std::string Field(const std::string& line, std::size_t i) {
+  std::vector<std::string> f(1);
+  for (char c : line) {
+    if (c == ',') f.emplace_back();
+    else if (c != '\r' && c != '\n') f.back().push_back(c);
+  }
+  return i < f.size() ? f[i] : std::string("(none)");
+}
+
+// Two thin stems whose wall bottom needs compression steel: the tension
+// steel for a zone x = 0.55·h0 with As′ at Rg is too little there, since
+// 0.55·h0 < 2a′ = 14 cm and As′ cannot reach Rg; by moments about As′ the
+// bottom takes K·N′·e′/(Rg·(h0 − 7)). Forces and steel from the reference
+// script ("thin sections"; h and h0 singles, K = 1.6 as a single), the
+// shares of K·N′ carried from the equilibrium above. The bars are 8 × 1.2 cm
+// at half height and 10 × 2.8 cm at the bottom.
+TEST(SluiceWallCase, ThinSectionTensionSteelByMomentsAboutTheCompressionSteel) {
+  struct Case {
+    const char* name;
+    SluiceWallInputs in;
+    double Nm, Mm, Nb, Mb;
+    double As1;                       // half height (no compression steel: unchanged)
+    double h0, AsPrime;               // bottom
+    double AsForTheZone, shareOfIt;   // the area for x = 0.55·h0 alone, and what it carries
+    double As;                        // the bottom's tension steel
+    CrackResult half, bottom;         // Kf, δmax (cm), edge stress (MPa)
+  };
+  auto wall = [](float B0, float B1, float H1, float H2, float phi, float h1, float Rw, float Rf, float Rg) {
+    SluiceWallInputs in = Wall(h1);
+    in.B0 = B0, in.B1 = B1, in.H1 = H1, in.H2 = H2, in.phi = phi;
+    in.h2 = 0.0f;
+    in.Rw = Rw, in.Rf = Rf, in.Rg = Rg;
+    return in;
+  };
+  const Case cases[] = {
+      // h = 25, h0 = 18: e0 = 11646/23.45 = 496.63, e′ = 491.13,
+      // As = 1.6·23450·491.13/(34000·11) = 49.27 (was 41.52, 0.84 of K·N′).
+      {"25 cm", wall(0.2f, 0.25f, 1.0f, 3.0f, 30.0f, 3.5f, 1400.0f, 160.0f, 34000.0f), 10.28, 12.14, 23.45,
+       116.46, 7.20978077653801, 18.0, 1.8608563656077, 41.5220328197521, 0.842733, 49.2706959213563,
+       {true, "", 1.69, 0.0, 1.47}, {true, "", 0.26, 0.0014, 9.37}},
+      // h = 30, h0 = 23: As 58.39 → 61.03 (0.96 → 1); crack width
+      // 0.0026 → 0.0023 cm, edge stress 7.85 → 7.78 MPa.
+      {"30 cm", wall(0.25f, 0.3f, 2.0f, 3.0f, 32.0f, 3.0f, 1100.0f, 130.0f, 24000.0f), 15.39, 14.57, 35.1,
+       149.28, 7.69545170094603, 23.0000019073486, 2.75540736864081, 58.3945788085468, 0.956818,
+       61.0299934946008, {true, "", 1.66, 0.0, 1.21}, {true, "", 0.26, 0.0023, 7.78}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const SluiceWallResults r = SluiceWallCase(c.in);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_DOUBLE_EQ(r.Nm, c.Nm);
+    EXPECT_DOUBLE_EQ(r.Mm, c.Mm);
+    EXPECT_DOUBLE_EQ(r.Nb, c.Nb);
+    EXPECT_DOUBLE_EQ(r.Mb, c.Mb);
+    EXPECT_NEAR(r.steel[0].As, c.As1, 1e-9);
+    EXPECT_EQ(r.steel[0].AsPrime, 0.0);
+    const SectionSteel& b = r.steel[1];
+    EXPECT_FALSE(b.small);
+    EXPECT_NEAR(b.h0, c.h0, 1e-12);
+    EXPECT_LT(55.0 * b.h0, 1400.0);
+    EXPECT_NEAR(b.AsPrime, c.AsPrime, 1e-9);
+    EXPECT_NEAR(b.As, c.As, 1e-9);
+
+    // The capacity: the area for the zone alone falls short, the bottom's
+    // carries K·N′ (its zone is still shallower than 2a′).
+    const double Rw = c.in.Rw, Rg = c.in.Rg, KN = static_cast<double>(c.in.K) * b.N;
+    EXPECT_NEAR(MethodCapacity(b, c.AsForTheZone, Rw, Rg) / KN, c.shareOfIt, 1e-6);
+    EXPECT_NEAR(MethodCapacity(b, b.As, Rw, Rg) / KN, 1.0, 1e-12);
+
+    // Both files and so the crack check take that steel.
+    const std::string transfer = TransferFileText(c.in, r);
+    EXPECT_NEAR(std::stod(Field(transfer, 3)), c.As, 1e-12);
+    EXPECT_NEAR(std::stod(Field(ForceResultsText(c.in, r), 8)), c.As, 1e-12);
+    const CrackSections s = ParseTransferFile(transfer);
+    ASSERT_TRUE(s.ok) << s.message;
+    const CrackResult got[2] = {CrackCheck(s, 0, {1.2, 8, 0, 0}), CrackCheck(s, 1, {2.8, 10, 0, 0})};
+    const CrackResult* want[2] = {&c.half, &c.bottom};
+    for (int i = 0; i < 2; ++i) {
+      ASSERT_TRUE(got[i].ok) << got[i].message;
+      EXPECT_NEAR(got[i].Kf, want[i]->Kf, 1e-9) << i;
+      EXPECT_NEAR(got[i].width, want[i]->width, 1e-9) << i;
+      EXPECT_NEAR(got[i].edgeMPa, want[i]->edgeMPa, 1e-9) << i;
+    }
+  }
+}
+
+// The thin-section rule holds below h0 = 1400/55 = 25.4545… cm, compared in
+// double on the single h0. A uniform stem (B0 = B1 = t) of the example wall,
+// water table at 4 m: the adjacent singles t = 0.32454544 and 0.32454547
+// give h0 = 25.4545441 and 25.4545479, just below and just above. The forces
+// are the same (Nb 46.73, Mb 294.22), and so is As′; below, the bottom takes
+// the area by moments about As′ (81.0803 for the zone's 80.9246), above it
+// keeps the zone's area. The zone at the edge is 2a′, so both carry what
+// thicker sections do (the method's 40·Rw·h0² for 0.55·(1 − 0.275)·100 =
+// 39.875 leaves 0.998 of K·N′). Reference script, "edge-" and "edge+".
+TEST(SluiceWallCase, ThinSectionRuleEndsAtH0Of1400Over55) {
+  struct Case {
+    const char* name;
+    float t;
+    double h0, AsPrime, As, share, As1;
+  };
+  const Case cases[] = {
+      {"just below", 0.32454544f, 25.4545440673828, 33.6590194438321, 81.0802946967071, 0.998135,
+       7.28935585839061},
+      {"just above", 0.32454547f, 25.4545478820801, 33.6589977992304, 80.9245508879954, 0.998079,
+       7.28935422695983},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SluiceWallInputs in = Wall(4.0f);
+    in.B0 = in.B1 = c.t;
+    const SluiceWallResults r = SluiceWallCase(in);
+    ASSERT_TRUE(r.ok) << r.message;
+    EXPECT_DOUBLE_EQ(r.Nb, 46.73);
+    EXPECT_DOUBLE_EQ(r.Mb, 294.22);
+    const SectionSteel& b = r.steel[1];
+    EXPECT_NEAR(b.h0, c.h0, 1e-12);
+    EXPECT_NEAR(b.AsPrime, c.AsPrime, 1e-9);
+    EXPECT_NEAR(b.As, c.As, 1e-9);
+    EXPECT_NEAR(MethodCapacity(b, b.As, in.Rw, in.Rg) / (static_cast<double>(in.K) * b.N), c.share, 1e-6);
+    // The half-height section (the same thickness, no compression steel) is
+    // designed as before.
+    EXPECT_NEAR(r.steel[0].As, c.As1, 1e-9);
+  }
+  // Which side of 1400/55 each h0 lies on.
+  EXPECT_LT(55.0 * static_cast<double>(cases[0].h0), 1400.0);
+  EXPECT_GT(55.0 * static_cast<double>(cases[1].h0), 1400.0);
+}
+
 // The results of a wall whose water table is at its top (S = 0), with the
 // forces of the reference script before their rounding to 0.01.
 void ExpectWaterAtTheTop(const SluiceWallResults& r, double Nm, double Mm, double Nb, double Mb) {

@@ -681,6 +681,39 @@ TEST_F(KetrovaWindows, SluiceWallShowsTheSteelToFifteenDigits) {
   SaveWindowPng(f6, "ketrova-Form6-tall-wall");
 }
 
+// A 30 cm wall bottom that needs compression steel: 0.55·h0 = 12.65 cm is
+// shallower than 2a′, so its tension steel comes from moments about As′
+// (61.03 cm², not the 58.39 of the zone alone). The window shows it, keeps
+// it in both files, and the crack check of 10 × 2.8 cm bars works on it:
+// δmax 0.0023 cm and 7.78 MPa (0.0026 and 7.85 on 58.39). Reference script,
+// "thin30"; the half height (no compression steel) as before.
+TEST_F(KetrovaWindows, SluiceWallThinBottomTakesTheSteelByMomentsAboutAsPrime) {
+  NewProject("zt");
+  QWidget* f6 = OpenForm6();
+  ASSERT_NE(f6, nullptr);
+  Fill(f6, {"0.25", "0.3", "2", "3", "32", "0", "3", "0", "18", "10", "1100", "130", "24000", "1.6"});
+  Click(f6, "Command1");
+  EXPECT_EQ(TextOf(f6, "Message"), "");
+  EXPECT_EQ(Boxes(f6, 20, 24), QStringList({"149.28", "35.1", "0.3", "61.0299934946008", "2.75540736864081"}));
+  EXPECT_EQ(TextOf(f6, "Text18"), "7.69545170094603");
+  auto field = [](const std::string& text, std::size_t i) {
+    std::vector<std::string> f(1);
+    for (char c : text) {
+      if (c == ',') f.emplace_back();
+      else if (c != '\r' && c != '\n') f.back().push_back(c);
+    }
+    return i < f.size() ? std::stod(f[i]) : -1.0;
+  };
+  EXPECT_NEAR(field(ReadFile("ztzhq.dat2"), 8), 61.0299934946008, 1e-12);
+  EXPECT_NEAR(field(ReadFile("zhq.dat3"), 3), 61.0299934946008, 1e-12);
+  TypeAll(f6, Numbered("Text", 25, 28), {"1.2", "8", "0", "0"});
+  TypeAll(f6, Numbered("Text", 32, 35), {"2.8", "10", "0", "0"});
+  Click(f6, "Command2");
+  EXPECT_EQ(TextOf(f6, "Message"), "");
+  EXPECT_EQ(Boxes(f6, 29, 31), QStringList({"1.66", "0", "1.21"}));
+  EXPECT_EQ(Boxes(f6, 36, 38), QStringList({"0.26", "0.0023", "7.78"}));
+}
+
 TEST_F(KetrovaWindows, SluiceCrackCheckWithoutASectionFile) {
   Click(form1_, "Option1");
   QWidget* f6 = OpenForm6();

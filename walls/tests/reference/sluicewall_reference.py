@@ -9,6 +9,7 @@ from the earth and water pressure integrated numerically over the height
 of the single-safety-factor method. pi = 3.14159.
 """
 import math
+import struct
 from semigravity_reference import area_centroid, clip, above, below, left, simpson
 
 PI = 3.14159
@@ -45,8 +46,18 @@ def forces(g, h1):
         return t, N, M
     return Ka, section(H / 2), section(0.0)
 
-def steel(t, N, M, K, Rw, Rg):
-    h = 100 * t; h0 = h - 7; Mp = 100000 * M; Np = 1000 * N
+def f32(x):
+    """x rounded to single precision."""
+    return struct.unpack('f', struct.pack('f', x))[0]
+
+def steel(t, N, M, K, Rw, Rg, singles=False):
+    """The steel of the 100 cm wide section. With singles, t is the typed
+    single and h = 100 t, h0 = h - 7 are singles, as the program keeps them."""
+    if singles:
+        h = f32(100 * f32(t)); h0 = f32(h - 7)
+    else:
+        h = 100 * t; h0 = h - 7
+    Mp = 100000 * M; Np = 1000 * N
     e0 = Mp / Np; e = e0 + h / 2 - 7
     ep = h / 2 - e0 - 7 if e0 < (h0 - 7) / 2 else e0 - h / 2 + 7
     Asp = (K * Np * e - 40 * Rw * h0 ** 2) / (Rg * (h0 - 7))
@@ -63,24 +74,42 @@ def steel(t, N, M, K, Rw, Rg):
             As = 100 * Rw * xi * h0 / Rg + Asp - K * Np / Rg
     else:
         As = Asp + (55 * Rw * h0 - K * Np) / Rg
+        # A zone of 0.55 h0 shallower than 2a' = 14 cm (h0 < 25.45 cm): the
+        # compression steel does not reach Rg; moments about it, as in the
+        # shallow-zone case, and the larger area.
+        if 55 * h0 < 1400:
+            As = max(As, K * Np * ep / (Rg * (h0 - 7)))
     if As < 0.1 * h0: As = 0.1 * h0
-    return dict(h=h, h0=h0, e0=e0, e=e, N=Np, As=As, Asp=Asp)
+    return dict(h=h, h0=h0, e0=e0, e=e, ep=ep, N=Np, As=As, Asp=Asp)
 
 def capacity(s, Rw, Rg):
     """The axial force (N) that the designed section carries at its own
-    eccentricity e0, a lower bound from a stress field within the strengths
-    (b = 100 cm, a' = 7 cm). Compression steel at Rg 7 cm from the compressed
-    face, concrete as a block at Rw; tension steel at Rg where the block stays
-    within 0.55 h0, else no tension steel and the block centred on the load
-    line (the concrete's effective area, with the compression steel)."""
+    eccentricity e0 by the method's equilibrium (b = 100 cm, a' = 7 cm):
+    concrete as a block of depth x at Rw, compression steel at Rg 7 cm from
+    the compressed face, tension steel at Rg.
+    - Large eccentricity (e0 >= 0.3 h0): where that zone is shallower than
+      2a' = 14 cm the compression steel cannot reach Rg, and the method takes
+      moments about it, Nu e' = Rg As (h0 - a'); where it is deeper than
+      0.55 h0 the zone is held there and the tension steel stays below Rg
+      (moments about the tension steel).
+    - Small eccentricity, a zone deeper than 0.55 h0: no tension steel, the
+      block centred on the load line (the concrete's effective area, with the
+      compression steel)."""
     h, h0, As, Asp, e0 = s['h'], s['h0'], s['As'], s['Asp'], s['e0']
     e = e0 + h / 2 - 7  # from the tension steel
-    # Tension steel yielding: Nu = Rw*100*x + Rg*Asp - Rg*As and, about the
-    # tension steel, Nu*e = Rw*100*x*(h0 - x/2) + Rg*Asp*(h0 - 7).
-    a = Rw * 100 / 2
-    b = Rw * 100 * e - Rw * 100 * h0
-    c = (Rg * Asp - Rg * As) * e - Rg * Asp * (h0 - 7)
-    x = (-b - math.sqrt(b * b - 4 * a * c)) / (2 * a)
+    # Nu = Rw*100*x + Rg*Asp - Rg*As and, about the tension steel,
+    # Nu*e = Rw*100*x*(h0 - x/2) + Rg*Asp*(h0 - 7): x^2/2 + (e - h0) x + c = 0,
+    # the root from the compressed face, x = (h0 - e) + sqrt((h0 - e)^2 - 2c).
+    c = ((Rg * Asp - Rg * As) * e - Rg * Asp * (h0 - 7)) / (Rw * 100)
+    x = (h0 - e) + math.sqrt((h0 - e) ** 2 - 2 * c)
+    if e0 >= 0.3 * h0:
+        if x < 14:
+            ep = e0 - h / 2 + 7  # from the compression steel, the load beyond it
+            return Rg * As * (h0 - 7) / ep
+        if x <= 0.55 * h0:
+            return Rw * 100 * x + Rg * Asp - Rg * As
+        xb = 0.55 * h0
+        return (Rw * 100 * xb * (h0 - xb / 2) + Rg * Asp * (h0 - 7)) / e
     if 0 < x <= 0.55 * h0:
         return Rw * 100 * x + Rg * Asp - Rg * As
     # All compressed: block of depth xb from the compressed face with the
@@ -145,3 +174,34 @@ if __name__ == '__main__':
         for t, N, M in ((tm, Nm, Mm), (tb, Nb, Mb)):
             s = steel(t, rnd(N, 2), rnd(M, 2), K, Rw, Rg)
             print('   As=%.15g Asp=%.15g e0=%.12g' % (s['As'], s['Asp'], s['e0']))
+
+    # Thin sections (h0 < 1400/55): the compression steel of a zone 0.55 h0
+    # shallower than 2a' is not counted at Rg; the tension steel by moments
+    # about it where that is larger. Each wall bottom before (the area for
+    # x = 0.55 h0 alone) and after, with its share of K N carried by the
+    # method's equilibrium, and the crack check of the bars 8 x 1.2 cm at
+    # half height, 10 x 2.8 cm at the bottom. C = 0, h2 = 0; K = 1.6 as a
+    # single; h and h0 singles.
+    K = f32(1.6)
+    print('thin sections')
+    thin = (
+        ("thin25", dict(B0=0.2, B1=0.25, H1=1.0, H2=3.0, phi=30.0, g1=18.0, g2=10.0), 3.5, 1400.0, 160.0, 34000.0),
+        ("thin30", dict(B0=0.25, B1=0.3, H1=2.0, H2=3.0, phi=32.0, g1=18.0, g2=10.0), 3.0, 1100.0, 130.0, 24000.0),
+        # A uniform stem on either side of h0 = 1400/55 = 25.4545...: the
+        # adjacent singles t whose h0 = 100 t - 7 fall just below and just
+        # above it (the example wall's heights, water table at 4 m).
+        ("edge-", dict(G, B0=f32(0.32454544), B1=f32(0.32454544)), 4.0, 1100.0, 130.0, 31000.0),
+        ("edge+", dict(G, B0=f32(0.32454547), B1=f32(0.32454547)), 4.0, 1100.0, 130.0, 31000.0),
+    )
+    for name, g, h1, Rw, Rf, Rg in thin:
+        Ka, (tm, Nm, Mm), (tb, Nb, Mb) = forces(g, h1)
+        print(name, 'Nm=%.9g Mm=%.9g Nb=%.9g Mb=%.9g' % (Nm, Mm, Nb, Mb))
+        s1 = steel(tm, rnd(Nm, 2), rnd(Mm, 2), K, Rw, Rg, singles=True)
+        s2 = steel(tb, rnd(Nb, 2), rnd(Mb, 2), K, Rw, Rg, singles=True)
+        # The bottom as it was: the area for x = 0.55 h0 alone.
+        old = dict(s2, As=s2['Asp'] + (55 * Rw * s2['h0'] - K * s2['N']) / Rg)
+        print('   half  As=%.15g Asp=%.15g h0=%.15g' % (s1['As'], s1['Asp'], s1['h0']))
+        for label, s in (('before', old), ('after', s2)):
+            print('   %-6s As=%.15g Asp=%.15g h0=%.15g share=%.6f' % (label, s['As'], s['Asp'], s['h0'],
+                  capacity(s, Rw, Rg) / (K * s['N'])), 'crack', crack(s1, Rg, Rf, 1.2, 8, 0, 0),
+                  crack(s, Rg, Rf, 2.8, 10, 0, 0))
