@@ -712,6 +712,7 @@ TEST_F(KetrovaWindows, SluiceWallThinBottomTakesTheSteelByMomentsAboutAsPrime) {
   EXPECT_EQ(TextOf(f6, "Message"), "");
   EXPECT_EQ(Boxes(f6, 29, 31), QStringList({"1.66", "0", "1.21"}));
   EXPECT_EQ(Boxes(f6, 36, 38), QStringList({"0.26", "0.0023", "7.78"}));
+  SaveWindowPng(f6, "ketrova-Form6-thin-bottom");
 }
 
 TEST_F(KetrovaWindows, SluiceCrackCheckWithoutASectionFile) {
