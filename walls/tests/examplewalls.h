@@ -7,6 +7,9 @@
 #include "semigravity.h"
 #include "sluicewall.h"
 
+#include <string>
+#include <vector>
+
 namespace ketrova {
 
 // B = B2 + B1 + B3 = 0.8 + 2.0 + 1.2 = 4.0, H = H1 + H2 + H3 = 1.0 + 3.5 + 0.5 = 5.0.
@@ -85,6 +88,17 @@ inline SluiceWallInputs ExampleSluiceWall(float h1) {
   in.Rg = 31000.0f;
   in.K = 1.6f;
   return in;
+}
+
+// Field i (from 0) of a comma-separated file text, as written: the sluice
+// wall's files keep the digits of a double that a single would lose.
+inline std::string FileField(const std::string& text, std::size_t i) {
+  std::vector<std::string> f(1);
+  for (char c : text) {
+    if (c == ',') f.emplace_back();
+    else if (c != '\r' && c != '\n') f.back().push_back(c);
+  }
+  return i < f.size() ? f[i] : std::string("(none)");
 }
 
 }  // namespace ketrova

@@ -323,8 +323,8 @@ TEST(SluiceWallCase, ThinSectionTensionSteelByMomentsAboutTheCompressionSteel) {
 
     // Both files and so the crack check take that steel.
     const std::string transfer = TransferFileText(c.in, r);
-    EXPECT_NEAR(std::stod(Field(transfer, 3)), c.As, 1e-12);
-    EXPECT_NEAR(std::stod(Field(ForceResultsText(c.in, r), 8)), c.As, 1e-12);
+    EXPECT_NEAR(std::stod(FileField(transfer, 3)), c.As, 1e-12);
+    EXPECT_NEAR(std::stod(FileField(ForceResultsText(c.in, r), 8)), c.As, 1e-12);
     const CrackSections s = ParseTransferFile(transfer);
     ASSERT_TRUE(s.ok) << s.message;
     const CrackResult got[2] = {CrackCheck(s, 0, {1.2, 8, 0, 0}), CrackCheck(s, 1, {2.8, 10, 0, 0})};

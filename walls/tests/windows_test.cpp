@@ -4,6 +4,7 @@
 #include "windows.h"
 
 #include "pieces.h"
+#include "tests/examplewalls.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 
 using namespace testsupport;
+using ketrova::FileField;
 
 namespace {
 
@@ -624,14 +626,6 @@ TEST_F(KetrovaWindows, SluiceWallShowsTheSteelToFifteenDigits) {
   NewProject("zd");
   QWidget* f6 = OpenForm6();
   ASSERT_NE(f6, nullptr);
-  auto field = [](const std::string& text, std::size_t i) {
-    std::vector<std::string> f(1);
-    for (char c : text) {
-      if (c == ',') f.emplace_back();
-      else if (c != '\r' && c != '\n') f.back().push_back(c);
-    }
-    return i < f.size() ? f[i] : std::string("(none)");
-  };
 
   // t_m = 0.6 + 0.2/4·(4 − 3)/2 = 0.625: h0 = 55.5, and the half-height
   // steel is the minimum 0.1·55.5, the double 5.550000000000001.
@@ -642,8 +636,8 @@ TEST_F(KetrovaWindows, SluiceWallShowsTheSteelToFifteenDigits) {
   EXPECT_EQ(TextOf(f6, "Text18"), "5.55");
   EXPECT_EQ(TextOf(f6, "Text19"), "0");
   EXPECT_EQ(TextOf(f6, "Text23"), "24.4099319375389");
-  EXPECT_EQ(field(ReadFile("zdzhq.dat2"), 3), "5.550000000000001");
-  EXPECT_EQ(field(ReadFile("zhq.dat3"), 2), "5.550000000000001");
+  EXPECT_EQ(FileField(ReadFile("zdzhq.dat2"), 3), "5.550000000000001");
+  EXPECT_EQ(FileField(ReadFile("zhq.dat3"), 2), "5.550000000000001");
   SaveWindowPng(f6, "ketrova-Form6-fifteen-digits");
 
   // The stepped wall of the engine test, small eccentricity at half height: no compression
@@ -656,8 +650,8 @@ TEST_F(KetrovaWindows, SluiceWallShowsTheSteelToFifteenDigits) {
   EXPECT_EQ(TextOf(f6, "Message"), "");
   EXPECT_EQ(Boxes(f6, 15, 19), QStringList({"3.37", "36", "1", "9.3", "0"}));
   EXPECT_EQ(Boxes(f6, 20, 24), QStringList({"28.52", "83.4", "1.2", "11.3000007629395", "0"}));
-  EXPECT_EQ(field(ReadFile("zhq.dat3"), 6), "0");
-  EXPECT_EQ(field(ReadFile("zdzhq.dat2"), 4), "0");
+  EXPECT_EQ(FileField(ReadFile("zhq.dat3"), 6), "0");
+  EXPECT_EQ(FileField(ReadFile("zdzhq.dat2"), 4), "0");
   TypeAll(f6, Numbered("Text", 25, 28), {"1.2", "9", "0", "0"});
   TypeAll(f6, Numbered("Text", 32, 35), {"1.2", "9", "0", "0"});
   Click(f6, "Command2");
@@ -696,16 +690,8 @@ TEST_F(KetrovaWindows, SluiceWallThinBottomTakesTheSteelByMomentsAboutAsPrime) {
   EXPECT_EQ(TextOf(f6, "Message"), "");
   EXPECT_EQ(Boxes(f6, 20, 24), QStringList({"149.28", "35.1", "0.3", "61.0299934946008", "2.75540736864081"}));
   EXPECT_EQ(TextOf(f6, "Text18"), "7.69545170094603");
-  auto field = [](const std::string& text, std::size_t i) {
-    std::vector<std::string> f(1);
-    for (char c : text) {
-      if (c == ',') f.emplace_back();
-      else if (c != '\r' && c != '\n') f.back().push_back(c);
-    }
-    return i < f.size() ? std::stod(f[i]) : -1.0;
-  };
-  EXPECT_NEAR(field(ReadFile("ztzhq.dat2"), 8), 61.0299934946008, 1e-12);
-  EXPECT_NEAR(field(ReadFile("zhq.dat3"), 3), 61.0299934946008, 1e-12);
+  EXPECT_NEAR(std::stod(FileField(ReadFile("ztzhq.dat2"), 8)), 61.0299934946008, 1e-12);
+  EXPECT_NEAR(std::stod(FileField(ReadFile("zhq.dat3"), 3)), 61.0299934946008, 1e-12);
   TypeAll(f6, Numbered("Text", 25, 28), {"1.2", "8", "0", "0"});
   TypeAll(f6, Numbered("Text", 32, 35), {"2.8", "10", "0", "0"});
   Click(f6, "Command2");
