@@ -105,8 +105,10 @@ Eccentricities CompressionEccentricities(float e0, float h, float h0, float a, f
 
 // The compression flange beyond the web, (b'f − b)·h'f; none for a rectangle.
 struct Flange {
-  double overhang = 0;  // b'f − b
-  double thickness = 0; // h'f
+  double overhang = 0;   // b'f − b
+  double thickness = 0;  // h'f
+  // Its force with the whole flange at fc, N.
+  double Force(double fc) const { return 100 * fc * overhang * thickness; }
 };
 
 // The asymmetric small-eccentricity design (shared by both windows): the far
@@ -118,7 +120,7 @@ struct Flange {
 // pass (or fail) at a compression zone the section does not have.
 bool SmallAsymmetric(EccentricResult& r, double b, float h, float h0, float h0c, float a, float ac,
                      float gd, float Np, float e, float ec, float minArea, const Flange& flange, const Mat& m) {
-  const double Ff = 100 * m.fc * flange.overhang * flange.thickness;
+  const double Ff = flange.Force(m.fc);
   r.tensionMinimum = true;
   r.farSteelNote = 4;
   r.As = minArea;
@@ -460,7 +462,8 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     const float area = sgl(over * hfc + bd * h);
     const float yt = sgl((bd * h * h + (2.0 * h - hfc) * over * hfc) / (2.0 * area));
     const float yc = sgl(static_cast<double>(h) - yt);
-    const double Ff = 100 * m.fc * over * hfc, Mf = Ff * (h0 - hfc / 2);
+    const Flange flange{over, hfc};
+    const double Ff = flange.Force(m.fc), Mf = Ff * (h0 - hfc / 2);
 
     const EccentricResult first = r;
     r = EccentricResult();
@@ -485,7 +488,7 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
     const double GNe = GN * r.e;
 
     if (r.small) {
-      if (!SmallAsymmetric(r, bd, h, h0, h0c, a, ac, gd, Np, r.e, ecc.ec, minArea, Flange{over, hfc}, m))
+      if (!SmallAsymmetric(r, bd, h, h0, h0c, a, ac, gd, Np, r.e, ecc.ec, minArea, flange, m))
         return Failure(kNoConvergence);
       return Finish(r, m, b, h0);
     }
