@@ -58,6 +58,7 @@ struct Mat {
 // tension steel short by yt − h/2 on a T section, and the steel with it.
 struct Eccentricities {
   float e0c = 0, z1 = 0, z2 = 0, eta = 0, e = 0, ec = 0;
+  float farEc = 0;  // e' of the far-side check (6.3.2-5), whatever the case
   bool large = false;
   bool tooSlender = false;  // ζ2 ≤ 0: η would fall to 1 or below
 };
@@ -99,7 +100,12 @@ Eccentricities CompressionEccentricities(float e0, float h, float h0, float a, f
   // a negative e0 (N on the web side of a T section's centroid) is carried
   // towards it. Taking e0 there would leave the far side short of what the
   // magnified force asks, and the section short of the axial force.
-  k.ec = k.large ? sgl(static_cast<double>(k.e) - h0 + ac) : sgl(yc - ac - std::min<double>(e0, magnified));
+  // The far-side check of a large eccentricity takes the same e': at the
+  // member's ends, where η does not act, N lies at e0 itself, and a heavy
+  // N that close to the centroid can crush the far side that the bending
+  // design leaves at its minimum.
+  k.farEc = sgl(yc - ac - std::min<double>(e0, magnified));
+  k.ec = k.large ? sgl(static_cast<double>(k.e) - h0 + ac) : k.farEc;
   return k;
 }
 
@@ -110,6 +116,28 @@ struct Flange {
   // Its force with the whole flange at fc, N.
   double Force(double fc) const { return 100 * fc * overhang * thickness; }
 };
+
+// Formula (6.3.2-5), moments about A's with the whole section at fc: the
+// far-side area As5 for N at e' from A's. The web rectangle b·h acts at
+// h/2. A flange thinner than 2a' has its centroid between the compression
+// edge and A's, so its force turns against the far side, by
+// fc·(b'f − b)·h'f·(h'f/2 − a'); leaving it out would give the far side too
+// little steel. A flange of 2a' or more would add to the far side's
+// resistance, and the web rectangle alone is kept as the safe side.
+// Where As5 exceeds the far side's steel, As5 replaces it with its note.
+void FarSideCheck(EccentricResult& r, double b, float h, float h0c, float a, float ac, float gd, float Np,
+                  float ec, float minArea, const Flange& flange, const Mat& m) {
+  double resisting = b * h * (h0c - h / 2.0);
+  if (sgl(2.0 * ac) > flange.thickness)
+    resisting += flange.overhang * flange.thickness * (flange.thickness / 2 - ac);
+  const double As5 = (static_cast<double>(gd) * Np * ec - 100 * m.fc * resisting) / m.fyc /
+                     (static_cast<double>(h0c) - a) / 100;
+  if (sgl(As5) > r.As) {
+    r.farSteelNote = 5;
+    r.farMinimum = minArea;
+    r.As = sgl(As5);
+  }
+}
 
 // The asymmetric small-eccentricity design (shared by both windows): the far
 // side at the minimum, x stepped up until the section carries γd·N' (the
@@ -154,23 +182,34 @@ bool SmallAsymmetric(EccentricResult& r, double b, float h, float h0, float h0c,
     r.Asc = minArea;
   }
   r.Asc = sgl(RoundTo(r.Asc, 2));
-  // (6.3.2-5), moments about A's with the whole section at fc: the web
-  // rectangle b·h acts at h/2. A flange thinner than 2a' has its centroid
-  // between the compression edge and A's, so its force turns against the far
-  // side, by fc·(b'f − b)·h'f·(h'f/2 − a'); leaving it out would give the far
-  // side too little steel. A flange of 2a' or more would add to the far
-  // side's resistance, and the web rectangle alone is kept as the safe side.
-  double resisting = b * h * (h0c - h / 2.0);
-  if (sgl(2.0 * ac) > flange.thickness)
-    resisting += flange.overhang * flange.thickness * (flange.thickness / 2 - ac);
-  const double As5 = (static_cast<double>(gd) * Np * ec - 100 * m.fc * resisting) / m.fyc /
-                     (static_cast<double>(h0c) - a) / 100;
-  if (sgl(As5) > r.As) {
-    r.farSteelNote = 5;
-    r.As = sgl(As5);
-  }
+  FarSideCheck(r, b, h, h0c, a, ac, gd, Np, ec, minArea, flange, m);
   r.xi = sgl(RoundTo(static_cast<double>(r.x) / h0, 3));
   return true;
+}
+
+// Symmetric steel taken by moments about A's (a zone below 2a'): the rule
+// rests on the two faces' forces cancelling, fy·As = fy'·A's, so that the
+// concrete alone balances the axial force. With fy above fy' (grade Ⅳ) the
+// tension face carries more, and the true zone
+//   x_t = (axial + 100·(fy − fy')·As)/(100·fc·b)
+// (axial = γd·N' in compression, −γd·N' in tension) is deeper: where it
+// reaches 2a' the concrete no longer acts at A's, and beyond ξb·h0 As no
+// longer reaches fy. The steel is then taken by moments about As at the
+// true zone, (γd·N'·e − 100·fc·b·x_t·(h0 − x_t/2))/(fy'·(h0 − a')·100), or
+// with both faces at fy', γd·N'·e'/(fy'·lever·100), where that is more.
+// GNe and GNec are γd·N'·e and γd·N'·e'; `lever` the lever of As about A's.
+float SymmetricTrueZone(float As, double axial, double GNe, double GNec, double lever, double b, float h0,
+                        float ac, float limit, const Mat& m) {
+  if (!(m.fy > m.fyc)) return As;
+  const float xt = sgl((axial + 100 * (m.fy - m.fyc) * As) / (100 * m.fc * b));
+  double As2 = 0;
+  if (xt > limit) {
+    As2 = GNec / m.fyc / lever / 100;
+  } else if (sgl(2.0 * ac) <= xt) {
+    const double x = xt;
+    As2 = (GNe - 100 * m.fc * b * x * (h0 - x / 2)) / m.fyc / (static_cast<double>(h0) - ac) / 100;
+  }
+  return sgl(As2) > As ? sgl(As2) : As;
 }
 
 // Ratios on width·h0 and the finite check of everything shown.
@@ -308,9 +347,10 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
         r.As = sgl(RoundTo(static_cast<double>(rhoMin) * b * h0 / 100, 2));
       }
       if (r.symmetric) {
-        // The symmetric areas replace the asymmetric ones, and the minimum
+        // The symmetric areas replace the asymmetric ones, taken by moments
+        // about A's unless grade Ⅳ's true zone reaches 2a', and the minimum
         // applies to them.
-        r.As = farSteel;
+        r.As = SymmetricTrueZone(farSteel, -GN, GNe, GN * ec, static_cast<double>(h0c) - a, bd, h0, ac, limit, m);
         r.tensionMinimum = minArea > r.As;
         if (r.tensionMinimum) r.As = minArea;
         r.Asc = r.As;
@@ -343,7 +383,7 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
         r.As = sgl((GNe - 100 * m.fc * bd * x * (h0 - x / 2)) / m.fyc / arm / 100);
       } else {
         r.x = sgl(2.0 * ac);
-        r.As = sgl(GN * k.ec / m.fy / arm / 100);
+        r.As = SymmetricTrueZone(sgl(GN * k.ec / m.fy / arm / 100), GN, GNe, GN * k.ec, arm, bd, h0, ac, limit, m);
       }
     } else {
       const double xib = m.xib, h02 = static_cast<double>(h0) * h0;
@@ -408,6 +448,10 @@ EccentricResult RectEccentricCase(const RectEccentricInputs& in, const MemberSta
     r.tensionMinimum = true;
     r.As = minArea;
   }
+  // A slender member takes this case by its magnified eccentricity, while
+  // at its ends N lies at e0; where γd·N is well above fc·b·h0 the far side
+  // then needs more than the bending design gives it.
+  FarSideCheck(r, bd, h, h0c, a, ac, gd, Np, k.farEc, minArea, Flange(), m);
   r.As = sgl(RoundTo(r.As, 2));
   r.Asc = sgl(RoundTo(r.Asc, 2));
   r.x = sgl(RoundTo(r.x, 2));
@@ -530,6 +574,9 @@ EccentricResult TSectionEccentricCase(const TSectionEccentricInputs& in, const M
       r.tensionMinimum = true;
       r.As = minArea;
     }
+    // The far side under N at the member's ends, as in the rectangle: this
+    // pass's own section (the rectangle b'f wide after the fall-back).
+    FarSideCheck(r, bd, h, h0c, a, ac, gd, Np, ecc.farEc, minArea, flange, m);
     r.As = sgl(RoundTo(r.As, 2));
     r.Asc = sgl(RoundTo(r.Asc, 2));
     r.x = sgl(RoundTo(r.x, 2));

@@ -1106,3 +1106,237 @@ TEST(TSectionEccentric, TheLeverBetweenTheLayersAndTheAreaOfZeta1AreTakenInDoubl
 
 }  // namespace
 }  // namespace brasselt
+
+namespace brasselt {
+namespace {
+
+// The far side of an asymmetric large-eccentricity design. A slender member
+// takes the case by η·e0 > 0.3·h0 while, at its ends where η does not act,
+// N lies at e0 near the centroid; where γd·N is well above fc·b·h0 the far
+// side then crushes unless (6.3.2-5) gives it its steel, with N at
+// e' = yc − a' − min(e0, η·e0), as on the small path. Python (reference
+// script, case 12; FarSideRatio sums the far side's moment about A's
+// independently):
+//   Form3 C25 Ⅱ fixed and free, b 26, h0 117, L 1750, a 4, a' 5.5, M 1070,
+//     N 5590, γd 1.3: e 91.92, x 63.648, A's 142.28, e' 35.86, As5 12.8185
+//     (the minimum 6.084 carried 0.9106);
+//   Form3 C15 Ⅱ hinged, b 72, h0 137, L 5531, a = a' = 7, M 1901, N 11260,
+//     γd 1.25: e 112.42, A's 293.03, e' 48.12, As5 42.6424 (19.728: 0.8637);
+//   Form6 C20 Ⅲ fixed, b 45, h 110, L 6533, b'f 96, h'f 7, a 5, a' 6.5,
+//     M 1753.8, N 8422, γd 1.2: e 85.64, A's 180.16, e' 27.6756, As5 11.4768
+//     with the overhang's term since h'f < 2a' (11.1748 without; 9.45:
+//     0.9743);
+//   Form6 falling back to the rectangle 60 × 80: C30 Ⅲ hinged, b 40, h 80,
+//     L 3000, b'f 60, h'f 40, a = a' = 5, M 1200, N 10000, γd 1.2: e 64.52,
+//     A's 230.13, e' = 40 − 5 − 12 = 23, As5 = (12e6·23 − 100·15·60·80·35)/
+//     (360·70·100) = 9.5238, ρ on 60·75 (9.0, the minimum on b'f: 0.9952).
+TEST(EccentricCompression, TheFarSideOfAHeavyLargeEccentricityTakesTheFarSideFormula) {
+  struct Case {
+    const char* name;
+    bool tsec;
+    RectEccentricInputs rect;
+    TSectionEccentricInputs t;
+    Choices choices;
+    const char *e, *x, *Asc, *As, *rho, *minimum;
+    double As5, ec, before, carriedBefore;
+    bool fellBack;
+  };
+  const Case cases[] = {
+      {"C25 column", false, Rect(26, 117, 1750, 4, 5.5f, 1070, 5590, 1.3f), {}, {.restraint = 4}, "91.92", "63.65",
+       "142.28", "12.82", "0.421", "6.084", 12.8185, 35.86, 6.084, 0.911, false},
+      {"C15 column", false, Rect(72, 137, 5531, 7, 7, 1901, 11260, 1.25f), {}, {.concrete = C15}, "112.42", "74.53",
+       "293.03", "42.64", "0.432", "19.728", 42.6424, 48.12, 19.728, 0.864, false},
+      {"T, thin flange", true, {}, TSec(45, 110, 6533, 96, 7, 5, 6.5f, 1753.8f, 8422), {.concrete = C20, .steel = GradeIII, .restraint = 1},
+       "85.64", "54.34", "180.16", "11.48", "0.243", "9.45", 11.4768, 27.6756, 9.45, 0.975, false},
+      {"T fallen back", true, {}, TSec(40, 80, 3000, 60, 40, 5, 5, 1200, 10000), {.concrete = C30, .steel = GradeIII},
+       "64.52", "38.8", "230.13", "9.52", "0.212", "9", 9.5238, 23, 9.0, 0.996, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = c.tsec ? TSectionEccentricCase(c.t, State(c.choices))
+                          : RectEccentricCase(c.rect, State(c.choices), RectEccentricCompression);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(r.small);
+    EXPECT_EQ(r.fellBack, c.fellBack);
+    EXPECT_EQ(r.farSteelNote, 5);
+    EXPECT_NEAR(r.As, c.As5, 0.005);
+    auto boxes = Boxes(r);
+    // What the bending design gave stays as it was.
+    EXPECT_EQ(boxes["Text13"], c.e);
+    EXPECT_EQ(boxes["Text16"], c.x);
+    EXPECT_EQ(boxes["Text22"], c.Asc);
+    EXPECT_EQ(boxes["Text20"], c.As);
+    EXPECT_EQ(boxes["Text21"], c.rho);
+    EXPECT_EQ(boxes["Text24"], c.minimum);
+    auto labels = Labels(r);
+    EXPECT_EQ(labels["Label81"], "大偏压");
+    EXPECT_EQ(labels["Label90"], "按最小配筋率计算之远离轴向力一侧的钢筋面积为");
+    EXPECT_EQ(labels["Label106"], "因 γd·N > fc·b·ho，表中远离轴向力一侧的钢筋面积为按《规范》公式(6.3.2-5)的计算值。");
+    EXPECT_EQ(labels["Label52"], "计算配筋率");
+    EXPECT_EQ(labels["Label59"], "");
+    // The far side's own equilibrium about A's, the section as it is.
+    const double b = c.tsec ? (c.fellBack ? c.t.bfc : c.t.b) : c.rect.b;
+    const double h = c.tsec ? c.t.h : c.rect.h0 + c.rect.a;
+    const double bfc = c.tsec ? c.t.bfc : b, hfc = c.tsec && !c.fellBack ? c.t.hfc : 0;
+    const double a = c.tsec ? c.t.a : c.rect.a, ac = c.tsec ? c.t.ac : c.rect.ac;
+    const double gdN = c.tsec ? c.t.gammaD * c.t.N : c.rect.gammaD * c.rect.N;
+    const double fyc = r.fyc, fc = r.fc;
+    EXPECT_GE(FarSideRatio(b, h, bfc, hfc, a, ac, fc, fyc, r.As, gdN, c.ec), 0.9999);
+    EXPECT_LT(FarSideRatio(b, h, bfc, hfc, a, ac, fc, fyc, c.before, gdN, c.ec), c.carriedBefore);
+  }
+  // Without the overhang's term the thin flange's far side stays short.
+  EXPECT_LT(FarSideRatio(45, 110, 96, 7, 5, 6.5, 10, 360, 11.17, 1.2 * 8422, 27.6756), 0.997);
+}
+
+// The boundary of the far-side check on the first column: with N 5265, As5
+// 6.0986 lies just above the minimum 6.084 and is taken with its notes;
+// with N 5263 it is 6.0527, and the minimum stays with its own note.
+TEST(EccentricCompression, AFarSideAreaJustAboveTheMinimumIsTakenAndOneJustBelowIsNot) {
+  for (const float N : {5265.0f, 5263.0f}) {
+    SCOPED_TRACE(N);
+    const auto r = RectEccentricCase(Rect(26, 117, 1750, 4, 5.5f, 1070, N, 1.3f), State({.restraint = 4}),
+                                     RectEccentricCompression);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(r.small);
+    const bool taken = N == 5265.0f;
+    EXPECT_EQ(r.farSteelNote, taken ? 5 : 0);
+    EXPECT_EQ(Boxes(r)["Text20"], taken ? "6.1" : "6.08");
+    auto labels = Labels(r);
+    EXPECT_EQ(labels["Label52"], taken ? "计算配筋率" : "最小配筋率");
+    EXPECT_EQ(labels["Label59"], taken ? "" : "计算受拉钢筋配筋率小于最小配筋率，按最小配筋率计算受拉钢筋面积。");
+  }
+}
+
+// Strain compatibility, independent of the design's stress model: plane
+// sections with εcu = 0.0033 at the compression edge, a block 0.8·xn deep at
+// fc, each layer at Es·ε bounded to fy in tension and fy' in compression.
+// xn follows from the force equation under `axial` (γd·N in kN, positive in
+// compression, negative in tension); the ratio is the moment of the
+// compressions about As over |γd·N|·e.
+double StrainRatio(const Section& s, double Es, double As, double Asc, double axial, double e) {
+  const double h = s.h0 + s.a, ecu = 0.0033, N = axial * 1000;
+  auto stress = [&](double xn, double d) { return std::clamp(Es * ecu * (xn - d) / xn, -s.fy, s.fyc); };
+  auto parts = [&](double xn) {
+    const double x = std::min(0.8 * xn, h);
+    return std::pair{100 * (s.fc * s.b * x + stress(xn, s.ac) * Asc + stress(xn, s.h0) * As),
+                     100 * (s.fc * s.b * x * (s.h0 - x / 2) + stress(xn, s.ac) * Asc * (s.h0 - s.ac))};
+  };
+  double lo = 1e-6, hi = 50 * h;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = (lo + hi) / 2;
+    (parts(mid).first < N ? lo : hi) = mid;
+  }
+  return parts((lo + hi) / 2).second / (std::fabs(N) * e);
+}
+
+// Symmetric steel in compression with the zone below 2a': As = A's by
+// moments about A's rests on fy·As = fy'·A's. In grade Ⅳ (fy 500, fy' 400)
+// the true zone x_t = (γd·N' + 100·(fy − fy')·As)/(100·fc·b) is deeper;
+// where it reaches 2a' As is taken by moments about As at x_t, where it
+// passes ξb·h0 with both faces at fy'. Python (case 13):
+//   arch wall C15 Ⅳ three-hinged: x_t 18.42 > 12.285, 55.81 → 69.76
+//     (method 0.882 → 1.038, strain 0.876 → 1.032); in grade Ⅲ 77.51 stays;
+//   slab C25 Ⅳ, M 803: x_t 19.097 ≤ 19.11, 48.02 → 51.2013 (0.960 → 1.002,
+//     strain 1.001); M 806: x_t 19.126 > 19.11, 48.22 → 60.2781;
+//   column C20 Ⅳ: 9.1 < x_t 11.56 < 12, 22.25 → 27.8143 (strain 0.872 →
+//     1.020);
+//   slab C35 Ⅳ fixed and free: x_t 10.996 < 2a' 12, 24.62 stays (1.008).
+TEST(RectEccentricCompression, SymmetricGradeFourSteelBelowTwoAPrimeTakesItsTrueZone) {
+  struct Case {
+    const char* name;
+    RectEccentricInputs in;
+    Choices choices;
+    const char* As;
+    double before, e, Es;
+  };
+  const Choices wall{.concrete = C15, .steel = GradeIV, .element = Wall, .arrangement = 2, .shape = 2, .arch = 3};
+  const Choices slab{.steel = GradeIV, .element = Slab, .arrangement = 2, .restraint = 1};
+  const Case cases[] = {
+      {"arch wall", Rect(100, 27, 1462, 5.5f, 5.5f, 478, 686, 1.2f, 1625), wall, "69.76", 55.81, 94.38, 2e5},
+      {"arch wall, grade Ⅲ", Rect(100, 27, 1462, 5.5f, 5.5f, 478, 686, 1.2f, 1625),
+       {.concrete = C15, .steel = GradeIII, .element = Wall, .arrangement = 2, .shape = 2, .arch = 3}, "77.51", 77.51,
+       94.38, 2e5},
+      {"slab M 803", Rect(54, 42, 1200, 4.5f, 6, 803, 674), slab, "51.2", 48.02, 142.88, 2e5},
+      {"slab M 806", Rect(54, 42, 1200, 4.5f, 6, 806, 674), slab, "60.28", 48.22, 143.32, 2e5},
+      {"column", Rect(40, 20, 300, 6, 6, 140, 200), {.concrete = C20, .steel = GradeIV, .arrangement = 2}, "27.81",
+       22.25, 78.9, 2e5},
+      {"slab C35", Rect(69, 41, 126, 6, 6, 477, 832, 1.3f),
+       {.concrete = C35, .steel = GradeIV, .element = Slab, .arrangement = 2, .restraint = 4}, "24.62", 24.62, 74.83,
+       2e5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto r = RectEccentricCase(c.in, State(c.choices), RectEccentricCompression);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FLOAT_EQ(r.e, static_cast<float>(c.e));
+    EXPECT_FLOAT_EQ(r.x, 2 * c.in.ac);  // shown as 2a'
+    auto boxes = Boxes(r);
+    EXPECT_EQ(boxes["Text20"], c.As);
+    EXPECT_EQ(boxes["Text22"], c.As);
+    EXPECT_EQ(boxes["Text19"], "----");
+    const Section sec{c.in.b, c.in.h0, c.in.a, c.in.ac, r.fc, r.fy, r.fyc, r.xib};
+    const double gdN = c.in.gammaD * c.in.N;
+    EXPECT_GE(CapacityRatio(sec, r.As, r.Asc, gdN, c.e), 0.9999);
+    EXPECT_GE(StrainRatio(sec, c.Es, r.As, r.Asc, gdN, c.e), 0.9999);
+    if (std::fabs(c.before - r.As) > 0.005) {  // the steel the rule alone gave
+      EXPECT_LT(CapacityRatio(sec, c.before, c.before, gdN, c.e), 0.97);
+      EXPECT_LT(StrainRatio(sec, c.Es, c.before, c.before, gdN, c.e), 0.97);
+    }
+  }
+}
+
+// The same premise in symmetric large-eccentricity tension: As = A's by
+// moments about A's, γd·N'·e'/(fy·(h0' − a)), leaves the concrete's force
+// at A's. In grade Ⅳ the zone x_t = (100·(fy − fy')·As − γd·N')/(100·fc·b)
+// can pass 2a', the concrete's force then acting below A's against the
+// steel. Python (case 14): C25 Ⅳ beam, b 25, h0 56, a 4, a' 3, M 900, N 50:
+// As 41.3660, x_t 11.317 > 6, by moments about As at x_t 41.8095 (strain
+// 0.9912 → 1.0019); C15 Ⅳ, b 20, h0 40, a = a' = 3, M 600, N 20: x_t 24.51
+// > ξb·h0 18.2, both faces at fy' 48.9486 (0.9295 → 1.1331); in grade Ⅲ
+// the first stays 57.4528 (1.0009).
+TEST(RectEccentricTension, SymmetricGradeFourSteelWhoseZonePassesTwoAPrimeTakesItsTrueZone) {
+  struct Case { RectEccentricInputs in; int concrete, steel; double As, before; };
+  const Case cases[] = {
+      {Rect(25, 56, 500, 4, 3, 900, 50), C25, GradeIV, 41.8095, 41.3660},
+      {Rect(20, 40, 500, 3, 3, 600, 20), C15, GradeIV, 48.9486, 39.1589},
+      {Rect(25, 56, 500, 4, 3, 900, 50), C25, GradeIII, 57.4528, 57.4528},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.As);
+    const auto r = RectEccentricCase(
+        c.in, State({.concrete = c.concrete, .steel = c.steel, .element = Beam, .arrangement = 2, .restraint = 0}),
+        RectEccentricTension);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(r.small);
+    EXPECT_NEAR(r.As, c.As, 2e-4);
+    EXPECT_EQ(r.Asc, r.As);
+    const Section sec{c.in.b, c.in.h0, c.in.a, c.in.ac, r.fc, r.fy, r.fyc, r.xib};
+    const double gdN = c.in.gammaD * c.in.N, e = r.e;
+    EXPECT_GE(StrainRatio(sec, 2e5, r.As, r.Asc, -gdN, e), 1.0);
+    if (c.before != c.As) {
+      EXPECT_LT(StrainRatio(sec, 2e5, c.before, c.before, -gdN, e), 0.992);
+    }
+  }
+}
+
+// A very slender small-eccentricity member can put the magnified N beyond
+// A's while its zone stays below 2a'; the concrete's own resultant then lies
+// beyond A's too and the section carries its load as designed: the T column
+// C20 Ⅲ, b 47, h 51, b'f 191, h'f 15, a = a' = 7.5, L 2343 both ends fixed,
+// M 350, N 3090 keeps the far side at its minimum 0.2 %·47·43.5 = 4.089 and
+// A's 94.94.
+TEST(TSectionEccentric, ASmallEccentricityWithNBeyondTheNearSteelKeepsItsDesign) {
+  const auto r = TSectionEccentricCase(TSec(47, 51, 2343, 191, 15, 7.5f, 7.5f, 350, 3090),
+                                       State({.concrete = C20, .steel = GradeIII, .restraint = 1}));
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.small);
+  EXPECT_EQ(r.farSteelNote, 4);
+  EXPECT_EQ(r.zoneNote, 0);
+  auto boxes = Boxes(r);
+  EXPECT_EQ(boxes["Text13"], "38.59");
+  EXPECT_EQ(boxes["Text20"], "4.09");
+  EXPECT_EQ(boxes["Text22"], "94.94");
+}
+
+}  // namespace
+}  // namespace brasselt

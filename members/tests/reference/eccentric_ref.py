@@ -368,6 +368,167 @@ def t_large_singles(b, h, L, k, bfc, hfc, a, ac, M, N, gd, fc, fy, fyc, xib, rho
     return f"e {e} x {round_to(x, 2)} As {As} ρ {round_to(100 * sgl(As) / (b * h0), 3)} A's {round_to(Asc, 2)}"
 
 
+def strain_ratio(b, h0, a, ac, As, Asc, axial, e, fc, fy, fyc, Es=2e5, ecu=0.0033, beta=0.8):
+    """Strain compatibility, independent of the design's stress model: plane
+    sections, the concrete's strain εcu at the compression edge, a block
+    β·xn deep at fc, each layer of steel at Es·ε bounded to fy in tension
+    and fy' in compression. `axial` is γd·N in newtons, positive in
+    compression, negative in tension. xn follows from the force equation;
+    the moment of the compressions about As over |γd·N|·e is returned."""
+    h = h0 + a
+
+    def parts(xn):
+        x = min(beta * xn, h)
+        stress = lambda d: max(-fy, min(fyc, Es * ecu * (xn - d) / xn))
+        force = 100 * (fc * b * x + stress(ac) * Asc + stress(h0) * As)
+        moment = 100 * (fc * b * x * (h0 - x / 2) + stress(ac) * Asc * (h0 - ac))
+        return force, moment
+
+    xn = bisect(lambda xn: parts(xn)[0] - axial, 1e-6, 50 * h)
+    return parts(xn)[1] / (abs(axial) * e)
+
+
+def eccentricity(b, h, h0, a, L, k, M, N, gd, fc, area, yt, yc):
+    """e0 (about the centroid), η unrounded, e to 0.01 and the far side's
+    e' = yc − a' − min(e0, η·e0) without a'."""
+    e0 = round_to(M * 1e5 / (N * 1e3) - h / 2 + yc, 2)
+    l0 = k * L
+    z1 = min(1.0, 0.5 * fc * 100 * area / gd / (N * 1e3))
+    z2 = 1.0 if l0 / h < 15 else 1.15 - 0.01 * l0 / h
+    eta = 1.0 if l0 / h <= 8 else 1 + (l0 / h) ** 2 * z1 * z2 * h0 / 1400 / max(abs(e0), h0 / 30)
+    return e0, eta, round_to(eta * e0 + yt - a, 2), yc - min(e0, eta * e0)
+
+
+def large_far_side(b, h, L, k, bfc, hfc, a, ac, M, N, gd, fc, fy, fyc, xib, rho_min, minimum_width=None):
+    """The asymmetric large-eccentricity design (flange terms where hfc > 0)
+    and the far side's area by (6.3.2-5) for N at e0, at the member's ends."""
+    A, yt, yc = t_section(b, h, bfc, hfc) if hfc > 0 else (b * h, h / 2, h / 2)
+    h0 = h - a
+    e0, eta, e, ec = eccentricity(b, h, h0, a, L, k, M, N, gd, fc, A, yt, yc)
+    ec -= ac
+    assert eta * e0 > 0.3 * h0
+    GN = gd * N * 1e3
+    Ff = 100 * fc * (bfc - b) * hfc if hfc > 0 else 0.0
+    Mf = Ff * (h0 - hfc / 2)
+    amin = rho_min * b * h0 / 100
+    x = xib * h0
+    Asc = (GN * e - 100 * fc * b * x * (h0 - x / 2) - Mf) / fyc / (h0 - ac) / 100
+    if Asc < rho_min * (minimum_width or b) * h0 / 100:
+        Asc = rho_min * (minimum_width or b) * h0 / 100
+        x = bisect(lambda x: 100 * (fc * b * x * (h0 - x / 2) + fyc * Asc * (h0 - ac)) + Mf - GN * e, 0, xib * h0)
+    assert x >= 2 * ac
+    As = max(amin, (100 * fc * b * x + 100 * fyc * Asc + Ff - GN) / fy / 100)
+    # (6.3.2-5): the whole section at fc, moments about A's; a flange thinner
+    # than 2a' counted with its own lever.
+    h0c = h - ac
+    concrete = b * h * (h0c - h / 2)
+    if hfc > 0 and 2 * ac > hfc:
+        concrete += (bfc - b) * hfc * (hfc / 2 - ac)
+    As5 = (GN * ec - 100 * fc * concrete) / fyc / (h0c - a) / 100
+    return dict(e0=e0, eta=eta, e=e, x=x, Asc=Asc, As=As, amin=amin, ec=ec, As5=As5)
+
+
+def symmetric_true_zone(b, h0, a, ac, M, N, gd, fc, fy, fyc, xib, l0, tension=False):
+    """The symmetric design taken by moments about A's (zone below 2a'),
+    and the true zone x_t where fy > fy' with the steel it then asks."""
+    h = h0 + a
+    GN = gd * N * 1e3
+    e0 = round_to(M * 1e5 / (N * 1e3), 2)
+    if tension:
+        e, ec, lever, axial = e0 - h / 2 + a, h / 2 + e0 - ac, h - ac - a, -GN
+    else:
+        _, eta, e, _ = eccentricity(b, h, h0, a, l0, 1.0, M, N, gd, fc, b * h, h / 2, h / 2)
+        xi = round_to(GN / fc / b / h0 / 100, 3)
+        assert xi <= xib and 2 * ac > xi * h0
+        ec = e - h0 + ac if eta * e0 > 0.3 * h0 else h / 2 - ac - e0
+        lever, axial = h0 - ac, GN
+    As = GN * ec / fy / lever / 100
+    xt = (axial + 100 * (fy - fyc) * As) / (100 * fc * b)
+    if xt > xib * h0:
+        As2 = GN * ec / fyc / lever / 100
+    elif xt >= 2 * ac:
+        As2 = (GN * e - 100 * fc * b * xt * (h0 - xt / 2)) / fyc / (h0 - ac) / 100
+    else:
+        As2 = As
+    return dict(e0=e0, e=e, ec=ec, As=As, xt=xt, limit=xib * h0, As2=max(As, As2), axial=axial)
+
+
+def far_side_and_true_zone_cases():
+    print("12. Large eccentricity, asymmetric: the far side under N at e0 by (6.3.2-5)")
+    cases = (
+        ("Form3 C25 II fixed-free b 26 h0 117 L 1750 a 4 a' 5.5 M 1070 N 5590 γd 1.3",
+         (26, 121, 1750, 2.0, 26, 0, 4, 5.5, 1070, 5590, 1.3, 12.5, 310, 310, 0.544, 0.2)),
+        ("   N 5265", (26, 121, 1750, 2.0, 26, 0, 4, 5.5, 1070, 5265, 1.3, 12.5, 310, 310, 0.544, 0.2)),
+        ("   N 5263", (26, 121, 1750, 2.0, 26, 0, 4, 5.5, 1070, 5263, 1.3, 12.5, 310, 310, 0.544, 0.2)),
+        ("Form3 C15 II hinged b 72 h0 137 L 5531 a = a' = 7 M 1901 N 11260 γd 1.25",
+         (72, 144, 5531, 1.0, 72, 0, 7, 7, 1901, 11260, 1.25, 7.5, 310, 310, 0.544, 0.2)),
+        ("Form6 C20 III fixed b 45 h 110 L 6533 b'f 96 h'f 7 a 5 a' 6.5 M 1753.8 N 8422 γd 1.2",
+         (45, 110, 6533, 0.5, 96, 7, 5, 6.5, 1753.8, 8422, 1.2, 10, 360, 360, 0.518, 0.2)),
+    )
+    for name, c in cases:
+        r = large_far_side(*c)
+        b, h, _, _, bfc, hfc, a, ac, _, N, gd, fc, _, fyc = c[:14]
+        carried = [far_side_ratio(b, h, bfc, hfc, a, ac, As, N, gd, fc, fyc, r["ec"])
+                   for As in (round(r["As"], 2), round(r["As5"], 2))]
+        print(f"   {name}: e0 {r['e0']} η {r['eta']:.5f} e {r['e']} x {r['x']:.3f} A's {r['Asc']:.4f}"
+              f" As {r['As']:.4f} (minimum {r['amin']:.4f}); e' {r['ec']:.4f} As5 {r['As5']:.4f};"
+              f" far side carries {carried[0]:.4f} → {carried[1]:.4f}")
+    print("   Form6 fall-back, C30 III hinged b 40 h 80 L 3000 b'f 60 h'f 40 a = a' = 5 M 1200 N 10000 γd 1.2:"
+          " the rectangle 60 × 80")
+    r = large_far_side(60, 80, 3000, 1.0, 60, 0, 5, 5, 1200, 10000, 1.2, 15, 360, 360, 0.518, 0.2, minimum_width=40)
+    carried = [far_side_ratio(60, 80, 60, 0, 5, 5, As, 10000, 1.2, 15, 360, r["ec"])
+               for As in (round(r["As"], 2), round(r["As5"], 2))]
+    print(f"      e0 {r['e0']} η {r['eta']:.5f} e {r['e']} A's {r['Asc']:.4f} As {r['As']:.4f}; e' {r['ec']}"
+          f" As5 {r['As5']:.4f}; carries {carried[0]:.4f} → {carried[1]:.4f}")
+
+    print("13. Symmetric, zone below 2a': the true zone of grade IV (fy 500 > fy' 400)")
+    cases = (
+        ("arch wall C15 IV three-hinged S 1625 b 100 h0 27 a = a' = 5.5 M 478 N 686",
+         (100, 27, 5.5, 5.5, 478, 686, 1.2, 7.5, 500, 400, 0.455, 0.58 * 1625)),
+        ("   the same in grade III", (100, 27, 5.5, 5.5, 478, 686, 1.2, 7.5, 360, 360, 0.518, 0.58 * 1625)),
+        ("slab C25 IV fixed b 54 h0 42 L 1200 a 4.5 a' 6 M 803 N 674",
+         (54, 42, 4.5, 6, 803, 674, 1.2, 12.5, 500, 400, 0.455, 600)),
+        ("   M 806", (54, 42, 4.5, 6, 806, 674, 1.2, 12.5, 500, 400, 0.455, 600)),
+        ("column C20 IV hinged b 40 h0 20 L 300 a = a' = 6 M 140 N 200",
+         (40, 20, 6, 6, 140, 200, 1.2, 10, 500, 400, 0.455, 300)),
+        ("slab C35 IV fixed-free b 69 h0 41 L 126 a = a' = 6 M 477 N 832 γd 1.3",
+         (69, 41, 6, 6, 477, 832, 1.3, 17.5, 500, 400, 0.455, 252)),
+    )
+    for name, c in cases:
+        r = symmetric_true_zone(*c)
+        b, h0, a, ac, _, N, gd, fc, fy, fyc, xib, _ = c
+        GN = gd * N * 1e3
+        figures = []
+        for As in sorted({round(r["As"], 2), round(r["As2"], 2)}):
+            _, method = method_ratio(b, h0, a, ac, As, GN, r["e"], fc, fy, fyc, xib)
+            strain = strain_ratio(b, h0, a, ac, As, As, GN, r["e"], fc, fy, fyc)
+            figures.append(f"As = A's {As}: method {method:.4f}, strain {strain:.4f}")
+        print(f"   {name}: e {r['e']} e' {r['ec']:.2f} As {r['As']:.4f} x_t {r['xt']:.4f} (ξb·h0 {r['limit']:.3f})"
+              f" → {r['As2']:.4f}; " + "; ".join(figures))
+
+    print("14. Symmetric large-eccentricity tension in grade IV, moments about A's:")
+    for name, c in (("C25 IV beam b 25 h0 56 a 4 a' 3 M 900 N 50 γd 1.2", (25, 56, 4, 3, 900, 50, 1.2, 12.5)),
+                    ("C15 IV beam b 20 h0 40 a = a' = 3 M 600 N 20 γd 1.2", (20, 40, 3, 3, 600, 20, 1.2, 7.5)),
+                    ("C25 III beam b 25 h0 56 a 4 a' 3 M 900 N 50 γd 1.2", (25, 56, 4, 3, 900, 50, 1.2, 12.5))):
+        b, h0, a, ac, M, N, gd, fc = c
+        fy, fyc, xib = (360, 360, 0.518) if "III" in name else (500, 400, 0.455)
+        r = symmetric_true_zone(b, h0, a, ac, M, N, gd, fc, fy, fyc, xib, 0, tension=True)
+        figures = [f"{As}: strain {strain_ratio(b, h0, a, ac, As, As, r['axial'], r['e'], fc, fy, fyc):.4f}"
+                   for As in sorted({round(r["As"], 4), round(r["As2"], 4)})]
+        print(f"   {name}: e {r['e']} e' {r['ec']} As {r['As']:.4f} x_t {r['xt']:.4f} (2a' {2 * ac},"
+              f" ξb·h0 {r['limit']:.2f}) → {r['As2']:.4f}; " + "; ".join(figures))
+
+
+def method_ratio(b, h0, a, ac, As, GN, e, fc, fy, fyc, xib):
+    """The design method's own check of a symmetric section (A's = As) under
+    γd·N: x from the force equation with σs = fy up to ξb·h0 and linear to
+    0 at 0.8·h0 beyond it; the moment about As at that x over γd·N·e."""
+    h = h0 + a
+    x = bisect(lambda x: 100 * (fc * b * x + fyc * As - sigma_s(x, h0, fy, fyc, xib) * As) - GN, 1e-9, h)
+    return x, 100 * (fc * b * x * (h0 - x / 2) + fyc * As * (h0 - ac)) / (GN * e)
+
+
 if __name__ == "__main__":
     main()
     issue_cases()
+    far_side_and_true_zone_cases()
