@@ -510,3 +510,76 @@ TEST_F(EccentricWindows, TheTwoAPrimeRuleTheTensionMinimumAndAThinFlangesFarSide
 }
 
 }  // namespace
+
+namespace {
+
+// The far side of a heavy large-eccentricity design and the true zone of
+// symmetric grade Ⅳ steel, through the windows (python, reference script
+// cases 12 and 13):
+//  - Form3, C25, Ⅱ, column, asymmetric, straight, fixed and free, b 26,
+//    h0 117, L 1750, a 4, a' 5.5, M 1070, N 5590, γd 1.3: large (η·e0 35.4
+//    > 35.1), A's 142.28, the far side by (6.3.2-5) with N at e0, As 12.82
+//    (its minimum 6.084 in the note);
+//  - Form3, symmetric, the arch wall C15, Ⅳ, three-hinged, S 1625, b 100,
+//    h0 27, L 1462, a = a' = 5.5, M 478, N 686, γd 1.2: x = 2a' = 11, the
+//    true zone 18.42 beyond ξb·h0, As = A's = 69.76 with both faces at fy';
+//  - Form6 falling back to the rectangle 60 × 80: C30, Ⅲ, both ends hinged,
+//    b 40, h 80, L 3000, b'f 60, h'f 40, a = a' = 5, M 1200, N 10000,
+//    γd 1.2: As5 9.52 above the minimum 9 on b'f, ρ 0.212 on 60·75.
+TEST_F(EccentricWindows, AHeavyLargeEccentricitysFarSideAndSymmetricGradeFourSteelsTrueZone) {
+  Type(f1, "Text1", "heavy");
+  QWidget* f3 = Open("Check2", "Option1", "Form3");
+  ASSERT_NE(f3, nullptr);
+  ClickAll(f3, {"Check7", "Check16", "Check3", "Check21", "Check19", "Option4"});
+  Fill(f3, {{"Text1", "26"}, {"Text2", "117"}, {"Text3", "1750"}, {"Text4", "4"}, {"Text5", "5.5"},
+            {"Text6", "1070"}, {"Text7", "5590"}, {"Text8", "1.3"}, {"Text17", "0"}});
+  Click(f3, "Command1");
+  EXPECT_EQ(TextOf(f3, "Message"), "");
+  const std::pair<const char*, const char*> heavy[] = {
+      {"Text13", "91.92"}, {"Text14", "1.851"}, {"Text16", "63.65"}, {"Text19", "310"},
+      {"Text20", "12.82"}, {"Text21", "0.421"}, {"Text22", "142.28"}, {"Text23", "4.677"}};
+  for (const auto& [box, text] : heavy) EXPECT_EQ(TextOf(f3, box), text) << box;
+  EXPECT_EQ(TextOf(f3, "Label81"), "大偏压");
+  EXPECT_EQ(TextOf(f3, "Label52"), "计算配筋率");
+  EXPECT_EQ(TextOf(f3, "Label90") + TextOf(f3, "Text24") + TextOf(f3, "Label105") + TextOf(f3, "Label107") +
+                TextOf(f3, "Label108"),
+            "按最小配筋率计算之远离轴向力一侧的钢筋面积为6.084cm2 。");
+  EXPECT_EQ(TextOf(f3, "Label106"), "因 γd·N > fc·b·ho，表中远离轴向力一侧的钢筋面积为按《规范》公式(6.3.2-5)的计算值。");
+  EXPECT_EQ(TextOf(f3, "Label59"), "");
+  SaveWindowPng(f3, "brasselt-Form3-heavy-far-side");
+
+  ClickAll(f3, {"Check5", "Check18", "Check4", "Check22", "Check20", "Check25"});
+  Fill(f3, {{"Text1", "100"}, {"Text2", "27"}, {"Text3", "1462"}, {"Text4", "5.5"}, {"Text5", "5.5"},
+            {"Text6", "478"}, {"Text7", "686"}, {"Text8", "1.2"}, {"Text17", "1625"}});
+  Click(f3, "Command1");
+  EXPECT_EQ(TextOf(f3, "Message"), "");
+  const std::pair<const char*, const char*> wall[] = {
+      {"Text13", "94.38"}, {"Text16", "11"},    {"Text18", "0.407"}, {"Text19", "----"},
+      {"Text20", "69.76"}, {"Text21", "2.584"}, {"Text22", "69.76"}, {"Text23", "2.584"}};
+  for (const auto& [box, text] : wall) EXPECT_EQ(TextOf(f3, box), text) << box;
+  // The heavy column's far-side notes are gone.
+  EXPECT_EQ(TextOf(f3, "Label90"), "");
+  EXPECT_EQ(TextOf(f3, "Label106"), "");
+  EXPECT_EQ(TextOf(f3, "Text24"), "");
+  SaveWindowPng(f3, "brasselt-Form3-symmetric-grade-four");
+
+  QWidget* f6 = Open("Check5", "Option1", "Form6");
+  ASSERT_NE(f6, nullptr);
+  ClickAll(f6, {"Check8", "Check17", "Option3"});
+  Fill(f6, {{"Text1", "40"}, {"Text2", "80"}, {"Text3", "3000"}, {"Text27", "60"}, {"Text28", "40"},
+            {"Text4", "5"}, {"Text5", "5"}, {"Text6", "1200"}, {"Text7", "10000"}, {"Text8", "1.2"}});
+  Click(f6, "Command1");
+  EXPECT_EQ(TextOf(f6, "Message"), "");
+  const std::pair<const char*, const char*> fallen[] = {{"Text12", "12"},     {"Text13", "64.52"}, {"Text20", "9.52"},
+                                                        {"Text21", "0.212"},  {"Text22", "230.13"}};
+  for (const auto& [box, text] : fallen) EXPECT_EQ(TextOf(f6, box), text) << box;
+  EXPECT_EQ(TextOf(f6, "Label81"), "大偏压");
+  EXPECT_EQ(TextOf(f6, "Label90") + TextOf(f6, "Text24") + TextOf(f6, "Label105") + TextOf(f6, "Label107") +
+                TextOf(f6, "Label108"),
+            "按最小配筋率计算之远离轴向力一侧的钢筋面积为9cm2 。");
+  EXPECT_EQ(TextOf(f6, "Label52"), "计算配筋率");
+  EXPECT_EQ(TextOf(f6, "Label59"), "");
+  SaveWindowPng(f6, "brasselt-Form6-fallen-back-far-side");
+}
+
+}  // namespace
