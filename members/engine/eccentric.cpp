@@ -152,7 +152,6 @@ bool SmallAsymmetric(EccentricResult& r, double b, float h, float h0, float h0c,
   r.tensionMinimum = true;
   r.farSteelNote = 4;
   r.As = minArea;
-  r.farMinimum = r.As;
   const double GNe = static_cast<double>(gd) * Np * e;
   const float demand = sgl(static_cast<double>(gd) * Np);
   const double arm = static_cast<double>(h0) - ac;  // from A's to As

@@ -1213,6 +1213,8 @@ TEST(EccentricCompression, AFarSideAreaJustAboveTheMinimumIsTakenAndOneJustBelow
 // xn follows from the force equation under `axial` (γd·N in kN, positive in
 // compression, negative in tension); the ratio is the moment of the
 // compressions about As over |γd·N|·e.
+constexpr double kEsGradeIV = 2e5;  // MPa, also that of grades Ⅱ and Ⅲ
+
 double StrainRatio(const Section& s, double Es, double As, double Asc, double axial, double e) {
   const double h = s.h0 + s.a, ecu = 0.0033, N = axial * 1000;
   auto stress = [&](double xn, double d) { return std::clamp(Es * ecu * (xn - d) / xn, -s.fy, s.fyc); };
@@ -1247,22 +1249,21 @@ TEST(RectEccentricCompression, SymmetricGradeFourSteelBelowTwoAPrimeTakesItsTrue
     RectEccentricInputs in;
     Choices choices;
     const char* As;
-    double before, e, Es;
+    double before, e;
   };
   const Choices wall{.concrete = C15, .steel = GradeIV, .element = Wall, .arrangement = 2, .shape = 2, .arch = 3};
   const Choices slab{.steel = GradeIV, .element = Slab, .arrangement = 2, .restraint = 1};
   const Case cases[] = {
-      {"arch wall", Rect(100, 27, 1462, 5.5f, 5.5f, 478, 686, 1.2f, 1625), wall, "69.76", 55.81, 94.38, 2e5},
+      {"arch wall", Rect(100, 27, 1462, 5.5f, 5.5f, 478, 686, 1.2f, 1625), wall, "69.76", 55.81, 94.38},
       {"arch wall, grade Ⅲ", Rect(100, 27, 1462, 5.5f, 5.5f, 478, 686, 1.2f, 1625),
        {.concrete = C15, .steel = GradeIII, .element = Wall, .arrangement = 2, .shape = 2, .arch = 3}, "77.51", 77.51,
-       94.38, 2e5},
-      {"slab M 803", Rect(54, 42, 1200, 4.5f, 6, 803, 674), slab, "51.2", 48.02, 142.88, 2e5},
-      {"slab M 806", Rect(54, 42, 1200, 4.5f, 6, 806, 674), slab, "60.28", 48.22, 143.32, 2e5},
+       94.38},
+      {"slab M 803", Rect(54, 42, 1200, 4.5f, 6, 803, 674), slab, "51.2", 48.02, 142.88},
+      {"slab M 806", Rect(54, 42, 1200, 4.5f, 6, 806, 674), slab, "60.28", 48.22, 143.32},
       {"column", Rect(40, 20, 300, 6, 6, 140, 200), {.concrete = C20, .steel = GradeIV, .arrangement = 2}, "27.81",
-       22.25, 78.9, 2e5},
+       22.25, 78.9},
       {"slab C35", Rect(69, 41, 126, 6, 6, 477, 832, 1.3f),
-       {.concrete = C35, .steel = GradeIV, .element = Slab, .arrangement = 2, .restraint = 4}, "24.62", 24.62, 74.83,
-       2e5},
+       {.concrete = C35, .steel = GradeIV, .element = Slab, .arrangement = 2, .restraint = 4}, "24.62", 24.62, 74.83},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -1277,10 +1278,10 @@ TEST(RectEccentricCompression, SymmetricGradeFourSteelBelowTwoAPrimeTakesItsTrue
     const Section sec{c.in.b, c.in.h0, c.in.a, c.in.ac, r.fc, r.fy, r.fyc, r.xib};
     const double gdN = c.in.gammaD * c.in.N;
     EXPECT_GE(CapacityRatio(sec, r.As, r.Asc, gdN, c.e), 0.9999);
-    EXPECT_GE(StrainRatio(sec, c.Es, r.As, r.Asc, gdN, c.e), 0.9999);
+    EXPECT_GE(StrainRatio(sec, kEsGradeIV, r.As, r.Asc, gdN, c.e), 0.9999);
     if (std::fabs(c.before - r.As) > 0.005) {  // the steel the rule alone gave
       EXPECT_LT(CapacityRatio(sec, c.before, c.before, gdN, c.e), 0.97);
-      EXPECT_LT(StrainRatio(sec, c.Es, c.before, c.before, gdN, c.e), 0.97);
+      EXPECT_LT(StrainRatio(sec, kEsGradeIV, c.before, c.before, gdN, c.e), 0.97);
     }
   }
 }
@@ -1312,9 +1313,9 @@ TEST(RectEccentricTension, SymmetricGradeFourSteelWhoseZonePassesTwoAPrimeTakesI
     EXPECT_EQ(r.Asc, r.As);
     const Section sec{c.in.b, c.in.h0, c.in.a, c.in.ac, r.fc, r.fy, r.fyc, r.xib};
     const double gdN = c.in.gammaD * c.in.N, e = r.e;
-    EXPECT_GE(StrainRatio(sec, 2e5, r.As, r.Asc, -gdN, e), 1.0);
+    EXPECT_GE(StrainRatio(sec, kEsGradeIV, r.As, r.Asc, -gdN, e), 1.0);
     if (c.before != c.As) {
-      EXPECT_LT(StrainRatio(sec, 2e5, c.before, c.before, -gdN, e), 0.992);
+      EXPECT_LT(StrainRatio(sec, kEsGradeIV, c.before, c.before, -gdN, e), 0.992);
     }
   }
 }
